@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs every test.
+# --sanitize builds a separate tree with the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+build=build; flags=()
+if [ "${1:-}" = "--sanitize" ]; then build=build-sanitize; flags=(-DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug); fi
+cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$build"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
