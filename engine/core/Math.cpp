@@ -45,7 +45,16 @@ Vec3 ToEuler(Quat q) {
 Quat FromToRotation(Vec3 from, Vec3 to) {
     float lf = glm::length(from), lt = glm::length(to);
     if (lf < 1e-12f || lt < 1e-12f) return IdentityQuat();
-    return glm::rotation(from / lf, to / lt);
+    Vec3 f = from / lf, t = to / lt;
+    float d = glm::dot(f, t);
+    if (d > 0.999999f) return IdentityQuat();
+    if (d < -0.999999f) {
+        // Half a turn about any axis at right angles to `from`.
+        Vec3 axis = glm::cross(std::abs(f.x) < 0.9f ? kRight : kUp, f);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    Vec3 c = glm::cross(f, t);
+    return glm::normalize(Quat(1 + d, c.x, c.y, c.z));
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a scene object. The engine calls the virtual steps below;
+// the frame order is in Engine.cpp.
+class Component : public Object {
+    ENGINE_TYPE(Component)
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const std::string& name() const;  // the object's name
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and its creation did not fail.
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Timed routines owned by this component: they end when its object is deactivated
+    // or it is destroyed, and go on while it is only disabled.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Calls this component's operation `name` (declared with t.Operation) after
+    // `delay` seconds of game time. Cancelled when the component is destroyed.
+    void Invoke(const std::string& operation, float delay);
+
+    // "Lever (TrainStarter)": how messages name a component.
+    std::string Describe() const;
+
+protected:
+    // Creation order: lower runs first when several components are created together.
+    virtual int CreationOrder() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Contacts, delivered by the physics after each physics step.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    unsigned long long sequence_ = 0;  // creation order among all components of the scene
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool failed_ = false;      // an exception left its creation step
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    bool destroyQueued_ = false;
+};
+
+// Null, or destroyed: either way there is nothing to use.
+inline bool Alive(const Component* c) { return c != nullptr && !c->IsDestroyed(); }
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// Writing a class's one declaration, in its .cpp:
+//
+//   ENGINE_DEFINE_TYPE(TrainManager, Component) {
+//       t.Field("trainSpeed", &TrainManager::trainSpeed);
+//       t.Inject("notificationManager", &TrainManager::notificationManager, std::make_shared<Quillet::FromAny>());
+//       t.Operation("StartEngine", &TrainManager::StartEngine);
+//   }
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // A serialized field, loaded from and stored to scene files.
+    template <class M>
+    TypeBuilder& Field(const char* name, M T::*member) {
+        info_.fields.push_back(FieldDecl{
+            name,
+            [member](Object& o, const Json& j, LoadContext& ctx) { FieldCodec<M>::Load(static_cast<T&>(o).*member, j, ctx); },
+            [member](const Object& o, Json& j, StoreContext& ctx) {
+                FieldCodec<M>::Store(static_cast<const T&>(o).*member, j, ctx);
+            }});
+        return *this;
+    }
+
+    // A serialized field whose value goes through the class's own setter.
+    template <class M>
+    TypeBuilder& Property(const char* name, M (T::*getter)() const, void (T::*setter)(M)) {
+        info_.fields.push_back(FieldDecl{
+            name,
+            [setter](Object& o, const Json& j, LoadContext& ctx) {
+                std::decay_t<M> v{};
+                FieldCodec<std::decay_t<M>>::Load(v, j, ctx);
+                (static_cast<T&>(o).*setter)(v);
+            },
+            [getter](const Object& o, Json& j, StoreContext& ctx) {
+                FieldCodec<std::decay_t<M>>::Store((static_cast<const T&>(o).*getter)(), j, ctx);
+            }});
+        return *this;
+    }
+
+    // An injectable link field: C* or std::vector<C*>, with its rule.
+    template <class C>
+    TypeBuilder& Inject(const char* name, C* T::*member, std::shared_ptr<const FieldAttribute> rule) {
+        info_.injects.push_back(InjectDecl{name, &C::StaticType(), false, std::move(rule),
+                                           [member](Object& o, std::span<Component* const> found) {
+                                               static_cast<T&>(o).*member = found.empty() ? nullptr : static_cast<C*>(found[0]);
+                                           }});
+        return *this;
+    }
+    template <class C>
+    TypeBuilder& Inject(const char* name, std::vector<C*> T::*member, std::shared_ptr<const FieldAttribute> rule) {
+        info_.injects.push_back(InjectDecl{name, &C::StaticType(), true, std::move(rule),
+                                           [member](Object& o, std::span<Component* const> found) {
+                                               auto& field = static_cast<T&>(o).*member;
+                                               field.clear();
+                                               for (Component* c : found) field.push_back(static_cast<C*>(c));
+                                           }});
+        return *this;
+    }
+
+    // An operation callable by name.
+    TypeBuilder& Operation(const char* name, void (T::*fn)()) {
+        info_.operations.push_back(OperationDecl{name, [fn](Object& o) { (static_cast<T&>(o).*fn)(); }});
+        return *this;
+    }
+
+    void Run() { T::DeclareType(*this); }  // the class's body of declarations
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+TypeInfo MakeTypeInfo(const char* name, const TypeInfo* base) {
+    TypeInfo info;
+    info.name = name;
+    info.base = base;
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    TypeBuilder<T> builder(info);
+    builder.Run();
+    return info;
+}
+
+}  // namespace engine
+
+// Defines X's declaration; the braces that follow are its body, with `t` the builder.
+#define ENGINE_DEFINE_TYPE_NAMED(X, Base, Name)                                                \
+    const ::engine::TypeInfo& X::StaticType() {                                                \
+        static const ::engine::TypeInfo info = ::engine::MakeTypeInfo<X>(Name, &Base::StaticType()); \
+        return info;                                                                           \
+    }                                                                                          \
+    void X::DeclareType([[maybe_unused]] ::engine::TypeBuilder<X>& t)
+
+#define ENGINE_DEFINE_TYPE(X, Base) ENGINE_DEFINE_TYPE_NAMED(X, Base, #X)
+
+// A class at the root of its tree (no base declaration).
+#define ENGINE_DEFINE_ROOT_TYPE(X, Name)                                                   \
+    const ::engine::TypeInfo& X::StaticType() {                                           \
+        static const ::engine::TypeInfo info = ::engine::MakeTypeInfo<X>(Name, nullptr);  \
+        return info;                                                                      \
+    }                                                                                     \
+    void X::DeclareType([[maybe_unused]] ::engine::TypeBuilder<X>& t)

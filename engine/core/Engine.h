@@ -1,0 +1,93 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Engine;
+
+// An engine service with a part in the frame (physics, tweens, input, ...).
+// Created on first use by Engine::Service<T>(); its hooks run in creation order.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void OnInput() {}                              // frame start
+    virtual void OnPhysicsStep(float /*fixedDt*/) {}       // each fixed step, after the components' physics calls
+    virtual void OnAfterUpdate() {}                        // after the routines: frame-counted async waits
+    virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens, then animators
+    virtual void OnEndOfFrame() {}                         // after the late calls and removals
+    virtual void OnSceneUnload(Scene&) {}                  // before the scene's objects go
+};
+
+// Runs frames of the active scene. One engine is current at a time (the last made);
+// static facades such as Time read it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Clock& clock() { return clock_; }
+    Scene& scene() { return *scene_; }
+
+    // Length of one frame in seconds of unscaled time (headless runs use a fixed step).
+    void SetFrameDelta(float seconds) { frameDelta_ = seconds; }
+    float frameDelta() const { return frameDelta_; }
+
+    void Step();  // one frame
+    void RunFrames(int frames);
+    void RunFor(float seconds);  // frames until this much unscaled time has passed
+    // Frames until pred() holds (true) or maxSeconds of unscaled time pass (false).
+    bool RunUntil(const std::function<bool()>& pred, float maxSeconds);
+
+    // Scenes by name: a builder fills an empty scene.
+    using SceneBuilder = std::function<void(Scene&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    void LoadScene(const std::string& name);          // now; throws for an unknown name
+    void RequestLoadScene(const std::string& name);   // at the end of this frame
+    const std::string& activeSceneName() const { return scene_->name(); }
+
+    template <class T>
+    T& Service() {
+        auto it = services_.find(typeid(T));
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        systems_.push_back(&ref);
+        services_.emplace(typeid(T), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    void UnloadScene();
+    void SwapScene(const std::string& name);
+
+    Clock clock_;
+    float frameDelta_ = 1.0f / 60.0f;
+    float fixedAccumulator_ = 0;
+    std::unique_ptr<Scene> scene_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string pendingScene_;
+    std::map<std::type_index, std::unique_ptr<EngineSystem>> services_;
+    std::vector<EngineSystem*> systems_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

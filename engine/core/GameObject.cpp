@@ -1,0 +1,93 @@
+#include "engine/core/GameObject.h"
+
+#include <stdexcept>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_ || destroyed_) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    const bool isActive = activeInHierarchy();
+    if (wasActive == isActive) return;
+    if (isActive)
+        scene_->OnBecameActive(*this);
+    else
+        scene_->OnBecameInactive(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    scene_->Register(ref);
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) throw std::invalid_argument("component class " + type.name + " cannot be created");
+    std::unique_ptr<Component> c = type.create();
+    Component& ref = *c;
+    Attach(std::move(c));
+    return ref;
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (const auto& c : components_)
+        if (!c->destroyed_ && c->GetType().IsA(type)) return c.get();
+    return nullptr;
+}
+
+void GameObject::GetComponents(const TypeInfo& type, std::vector<Component*>& out) const {
+    for (const auto& c : components_)
+        if (!c->destroyed_ && c->GetType().IsA(type)) out.push_back(c.get());
+}
+
+Component* GameObject::GetComponentInParent(const TypeInfo& type, bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (!includeInactive && !g.activeInHierarchy()) continue;
+        if (Component* c = g.GetComponent(type)) return c;
+    }
+    return nullptr;
+}
+
+void GameObject::GetComponentsInParent(const TypeInfo& type, std::vector<Component*>& out, bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (includeInactive || g.activeInHierarchy()) g.GetComponents(type, out);
+    }
+}
+
+Component* GameObject::GetComponentInChildren(const TypeInfo& type, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (Component* c = GetComponent(type)) return c;
+    for (const Transform* child : transform_->children())
+        if (Component* c = child->gameObject().GetComponentInChildren(type, includeInactive)) return c;
+    return nullptr;
+}
+
+void GameObject::GetComponentsInChildren(const TypeInfo& type, std::vector<Component*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    GetComponents(type, out);
+    for (const Transform* child : transform_->children())
+        child->gameObject().GetComponentsInChildren(type, out, includeInactive);
+}
+
+}  // namespace engine

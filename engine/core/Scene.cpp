@@ -1,0 +1,437 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Scene::~Scene() { UnloadAll(); }
+
+void Scene::LogException(const Component& c, const char* step, const char* what) {
+    Log::Error(c.Describe() + ": exception in " + step + ": " + what);
+}
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    objects_.push_back(std::move(owned));
+    Transform& t = object.transform();
+    t.sequence_ = nextSequence_++;
+    t.awoken_ = true;
+    all_.push_back(&t);
+    if (parent) {
+        t.parent_ = parent;
+        parent->children_.push_back(&t);
+    } else {
+        roots_.push_back(&t);
+    }
+    return object;
+}
+
+void Scene::RemoveRoot(Transform& t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &t), roots_.end()); }
+
+GameObject* Scene::Instantiate(const Template& t, Transform* parent) {
+    if (!t.valid()) return nullptr;
+    return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, nullptr, nullptr);
+}
+
+GameObject* Scene::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
+    if (!t.valid()) return nullptr;
+    return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, &position, &rotation);
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
+    if (original.IsDestroyed()) return nullptr;
+    return SceneLoader::Clone(*this, original, parent);
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!Alive(object)) return;
+    destroys_.push_back(PendingDestroy{object, nullptr, Time::time() + std::max(0.0f, delay)});
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!Alive(component)) return;
+    destroys_.push_back(PendingDestroy{nullptr, component, Time::time() + std::max(0.0f, delay)});
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (Alive(object)) DestroyNow(*object);
+}
+
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool activeOnly) const {
+    if (activeOnly && !object.activeSelf_) return;
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out, activeOnly);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    std::vector<GameObject*> subtree;
+    if (object.activeInHierarchy()) {
+        CollectSubtree(object, subtree, true);
+        for (GameObject* g : subtree)
+            for (auto& c : g->components_) {
+                CallDisable(*c);
+                StopRoutinesOf(*c);
+            }
+        subtree.clear();
+    }
+    CollectSubtree(object, subtree, false);
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            if (c->awoken_ && !c->failed_ && !c->destroyed_) Guard(*c, "destruction", [&] { c->OnDestroy(); });
+            StopRoutinesOf(*c);
+            c->destroyed_ = true;
+        }
+        g->destroyed_ = true;
+    }
+    object.transform().DetachFromParent();
+}
+
+void Scene::DestroyNow(Component& component) {
+    if (component.destroyed_) return;
+    if (&component == &component.transform()) {
+        Log::Error(component.Describe() + ": a transform cannot be destroyed on its own");
+        return;
+    }
+    CallDisable(component);
+    if (component.awoken_ && !component.failed_) Guard(component, "destruction", [&] { component.OnDestroy(); });
+    StopRoutinesOf(component);
+    component.destroyed_ = true;
+    auto& list = component.gameObject().components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &component) {
+            componentGraveyard_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+}
+
+// ---- lifecycle -------------------------------------------------------------
+
+void Scene::Register(Component& c) {
+    c.sequence_ = nextSequence_++;
+    all_.push_back(&c);
+    added_.push_back(&c);
+    if (batchDepth_ > 0) {
+        awaitingActivation_.push_back(&c);
+    } else if (c.gameObject().activeInHierarchy()) {
+        std::vector<Component*> one{&c};
+        Activate(one);
+    }
+}
+
+Scene::ActivationBatch::ActivationBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
+
+Scene::ActivationBatch::~ActivationBatch() {
+    if (--scene_.batchDepth_ > 0) return;
+    std::vector<Component*> list = std::move(scene_.awaitingActivation_);
+    scene_.awaitingActivation_.clear();
+    scene_.Activate(list);
+}
+
+void Scene::Activate(std::vector<Component*>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+        int oa = a->CreationOrder(), ob = b->CreationOrder();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    });
+    for (Component* c : list) {
+        if (c->destroyed_ || c->failed_ || !c->gameObject().activeInHierarchy()) continue;
+        if (&c->transform() == c) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            if (!Guard(*c, "creation", [&] { c->Awake(); })) {
+                // Its links may be missing: a component whose creation failed gets no further calls.
+                c->failed_ = true;
+                continue;
+            }
+            if (c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
+        }
+        if (c->enabled_ && !c->enableCalled_) CallEnable(*c);
+    }
+}
+
+void Scene::OnBecameActive(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree, true);
+    std::vector<Component*> list;
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_) list.push_back(c.get());
+    if (batchDepth_ > 0) {
+        awaitingActivation_.insert(awaitingActivation_.end(), list.begin(), list.end());
+        return;
+    }
+    Activate(list);
+}
+
+void Scene::OnBecameInactive(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree, false);
+    for (GameObject* g : subtree) {
+        // Objects below an inactive child were not active before either.
+        bool wasActive = true;
+        for (Transform* t = &g->transform(); t && t != &root.transform(); t = t->parent())
+            if (!t->gameObject().activeSelf_) wasActive = false;
+        if (!wasActive) continue;
+        for (auto& c : g->components_) {
+            CallDisable(*c);
+            StopRoutinesOf(*c);
+        }
+    }
+}
+
+void Scene::CallEnable(Component& c) {
+    c.enableCalled_ = true;
+    Guard(c, "enable", [&] { c.OnEnable(); });
+    if (!c.started_ && !c.startQueued_ && c.enableCalled_) QueueStart(c);
+}
+
+void Scene::CallDisable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    Guard(c, "disable", [&] { c.OnDisable(); });
+}
+
+void Scene::QueueStart(Component& c) {
+    c.startQueued_ = true;
+    starts_.push_back(&c);
+}
+
+void Scene::SetComponentEnabled(Component& c, bool enabled) {
+    c.enabled_ = enabled;
+    if (!c.awoken_ || c.failed_ || !c.gameObject().activeInHierarchy()) return;
+    if (enabled)
+        CallEnable(c);
+    else
+        CallDisable(c);
+}
+
+bool Scene::Callable(const Component& c) const { return c.started_ && c.isActiveAndEnabled(); }
+
+void Scene::MergeAdded() {
+    if (added_.empty()) return;
+    for (Component* c : added_) {
+        if (c->destroyed_) continue;
+        auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), c, [](const Component* a, const Component* b) {
+            if (!b) return false;
+            int oa = a->CreationOrder(), ob = b->CreationOrder();
+            return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+        });
+        ordered_.insert(pos, c);
+    }
+    added_.clear();
+}
+
+// ---- frame steps -----------------------------------------------------------
+
+void Scene::RunStarts() {
+    scratch_.swap(starts_);
+    for (Component* c : scratch_) {
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled() || !c->enableCalled_) continue;
+        c->started_ = true;
+        Guard(*c, "start", [&] { c->Start(); });
+    }
+    scratch_.clear();
+}
+
+void Scene::RunFixedUpdate() {
+    MergeAdded();
+    for (size_t i = 0; i < ordered_.size(); ++i)
+        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "physics step", [&] { c->FixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+    MergeAdded();
+    for (size_t i = 0; i < ordered_.size(); ++i)
+        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "per-frame step", [&] { c->Update(); });
+}
+
+void Scene::RunLateUpdate() {
+    MergeAdded();
+    for (size_t i = 0; i < ordered_.size(); ++i)
+        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "late step", [&] { c->LateUpdate(); });
+}
+
+// ---- routines --------------------------------------------------------------
+
+RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
+    if (owner.destroyed_ || !owner.gameObject().activeInHierarchy()) {
+        Log::Error(owner.Describe() + ": a routine cannot start while its object is inactive");
+        return {};
+    }
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    routines_.push_back(RoutineSlot{&owner, h, nextRoutineId_++});
+    RoutineId id{routines_.back().id};
+    ResumeRoutine(routines_.size() - 1);
+    return id;
+}
+
+void Scene::ResumeRoutine(size_t index) {
+    routines_[index].running = true;
+    Routine::Handle h = routines_[index].handle;
+    h.resume();
+    RoutineSlot& slot = routines_[index];  // the body may have started routines
+    slot.running = false;
+    if (h.done()) {
+        if (h.promise().error) {
+            try {
+                std::rethrow_exception(h.promise().error);
+            } catch (const std::exception& e) {
+                LogException(*slot.owner, "routine", e.what());
+            } catch (...) {
+                LogException(*slot.owner, "routine", "unknown exception");
+            }
+        }
+        slot.cancelled = true;
+    }
+    if (slot.cancelled) {
+        h.destroy();
+        slot.handle = {};
+    }
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (RoutineSlot& slot : routines_)
+        if (slot.id == id.value && slot.handle) {
+            slot.cancelled = true;
+            if (!slot.running) {
+                slot.handle.destroy();
+                slot.handle = {};
+            }
+        }
+}
+
+void Scene::StopRoutinesOf(const Component& c) {
+    for (RoutineSlot& slot : routines_)
+        if (slot.owner == &c && slot.handle) {
+            slot.cancelled = true;
+            if (!slot.running) {
+                slot.handle.destroy();
+                slot.handle = {};
+            }
+        }
+}
+
+void Scene::RunRoutines() {
+    const float now = Time::time();
+    const int frame = Time::frameCount();
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!routines_[i].handle) continue;
+        const auto& p = routines_[i].handle.promise();
+        bool ready = p.wait == Routine::Wait::Seconds ? now >= p.resumeAt
+                     : p.wait == Routine::Wait::Frames ? frame >= p.resumeFrame
+                                                       : true;
+        if (ready) ResumeRoutine(i);
+    }
+    const size_t calls = delayedCalls_.size();
+    for (size_t i = 0; i < calls; ++i) {
+        DelayedCall& call = delayedCalls_[i];
+        if (!call.owner) continue;
+        if (call.owner->destroyed_) {
+            call.owner = nullptr;
+            continue;
+        }
+        if (now < call.dueTime) continue;
+        Component* owner = call.owner;
+        std::string operation = std::move(call.operation);
+        call.owner = nullptr;
+        if (const OperationDecl* op = owner->GetType().FindOperation(operation))
+            Guard(*owner, "delayed call", [&] { op->call(*owner); });
+    }
+}
+
+// ---- end of frame ----------------------------------------------------------
+
+void Scene::RunEndOfFrame() {
+    const float now = Time::time();
+    // Destroying may queue further destroys; take the due ones first.
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        PendingDestroy d = destroys_[i];
+        if (d.dueTime > now) continue;
+        destroys_[i].object = nullptr;
+        destroys_[i].component = nullptr;
+        if (d.object && !d.object->destroyed_) DestroyNow(*d.object);
+        if (d.component && !d.component->destroyed_) DestroyNow(*d.component);
+    }
+    std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
+
+    bool anyDestroyed = false;
+    for (auto& o : objects_)
+        if (o->destroyed_) {
+            anyDestroyed = true;
+            break;
+        }
+    if (anyDestroyed || !componentGraveyard_.empty()) {
+        std::erase_if(all_, [](const Component* c) { return c->destroyed_; });
+        std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
+        std::erase_if(starts_, [](const Component* c) { return c->destroyed_; });
+        for (auto& o : objects_)
+            if (o->destroyed_) graveyard_.push_back(std::move(o));
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+    }
+}
+
+void Scene::UnloadAll() {
+    if (unloading_) return;
+    unloading_ = true;
+    std::vector<Transform*> roots = roots_;
+    for (Transform* t : roots)
+        if (!t->gameObject().destroyed_) DestroyNow(t->gameObject());
+    for (RoutineSlot& slot : routines_)
+        if (slot.handle) slot.handle.destroy();
+    routines_.clear();
+    delayedCalls_.clear();
+    destroys_.clear();
+    all_.clear();
+    ordered_.clear();
+    added_.clear();
+    starts_.clear();
+    awaitingActivation_.clear();
+}
+
+// ---- queries ---------------------------------------------------------------
+
+Component* Scene::FindAnyObjectByType(const TypeInfo& type, bool includeInactive) const {
+    for (Component* c : all_)
+        if (!c->destroyed_ && c->GetType().IsA(type) && (includeInactive || c->gameObject().activeInHierarchy()))
+            return c;
+    return nullptr;
+}
+
+void Scene::FindObjectsByType(const TypeInfo& type, std::vector<Component*>& out, bool includeInactive) const {
+    for (Component* c : all_)
+        if (!c->destroyed_ && c->GetType().IsA(type) && (includeInactive || c->gameObject().activeInHierarchy()))
+            out.push_back(c);
+}
+
+void Scene::GetComponentsOnActiveObjects(std::vector<Component*>& out) const {
+    for (Component* c : all_)
+        if (!c->destroyed_ && c->gameObject().activeInHierarchy()) out.push_back(c);
+}
+
+void Scene::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const {
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+}
+
+GameObject* Scene::FindObjectByName(const std::string& name, bool includeInactive) const {
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && o->name_ == name && (includeInactive || o->activeInHierarchy())) return o.get();
+    return nullptr;
+}
+
+}  // namespace engine

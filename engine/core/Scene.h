@@ -1,0 +1,169 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+class Engine;
+
+// The loaded scene: owns every object, runs the components' calls and the timed routines.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+
+    // A new active object (under parent when given, keeping a zero local pose).
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    const std::vector<Transform*>& roots() const { return roots_; }
+
+    // Objects from templates; null when the template is empty.
+    GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // A copy of a live object and its children (stored and loaded again).
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+    // Removed at the end of the frame in which the delay (game time) has passed.
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component, float delay = 0);
+    void DestroyImmediate(GameObject* object);
+
+    // Queries; all match derived classes.
+    Component* FindAnyObjectByType(const TypeInfo& type, bool includeInactive = false) const;
+    void FindObjectsByType(const TypeInfo& type, std::vector<Component*>& out, bool includeInactive = false) const;
+    void GetComponentsOnActiveObjects(std::vector<Component*>& out) const;
+    void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const;  // active only
+    GameObject* FindObjectByName(const std::string& name, bool includeInactive = false) const;
+    template <class T> T* FindAnyObjectByType(bool includeInactive = false) const {
+        return static_cast<T*>(FindAnyObjectByType(T::StaticType(), includeInactive));
+    }
+    template <class T> std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
+        std::vector<Component*> raw;
+        FindObjectsByType(T::StaticType(), raw, includeInactive);
+        std::vector<T*> out;
+        for (Component* c : raw) out.push_back(static_cast<T*>(c));
+        return out;
+    }
+
+    // While a batch lives, new objects and components get no calls; when the outermost
+    // batch ends, every active one is created (and enabled) in creation order.
+    class ActivationBatch {
+    public:
+        explicit ActivationBatch(Scene& scene);
+        ~ActivationBatch();
+        ActivationBatch(const ActivationBatch&) = delete;
+        ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+
+    // Frame steps, called by the engine in the frame's order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunRoutines();
+    void RunLateUpdate();
+    void RunEndOfFrame();
+
+    // Components that get the per-frame calls, in their call order. Physics and
+    // other services use it to deliver calls in the same stable order.
+    template <class F> void ForEachActiveComponent(F f) {
+        MergeAdded();
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            if (Component* c = ordered_[i]; c && Callable(*c)) f(*c);
+    }
+
+    // Runs one of a component's steps; an exception that leaves it is logged with the
+    // component named, and false returned.
+    template <class F> bool Guard(Component& c, const char* step, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            LogException(c, step, e.what());
+        } catch (...) {
+            LogException(c, step, "unknown exception");
+        }
+        return false;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct RoutineSlot {
+        Component* owner;
+        Routine::Handle handle;
+        unsigned long long id;
+        bool cancelled = false;
+        bool running = false;
+    };
+    struct DelayedCall {
+        Component* owner;
+        std::string operation;
+        float dueTime;
+    };
+    struct PendingDestroy {
+        GameObject* object;
+        Component* component;
+        float dueTime;
+    };
+
+    static void LogException(const Component& c, const char* step, const char* what);
+    void Register(Component& c);
+    void OnBecameActive(GameObject& root);   // root and its subtree became active in the hierarchy
+    void OnBecameInactive(GameObject& root);
+    void Activate(std::vector<Component*>& components);
+    void CallEnable(Component& c);
+    void CallDisable(Component& c);
+    void QueueStart(Component& c);
+    void SetComponentEnabled(Component& c, bool enabled);
+    bool Callable(const Component& c) const;
+    void MergeAdded();
+    void StopRoutinesOf(const Component& c);
+    void ResumeRoutine(size_t index);
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool activeOnly) const;
+    void RemoveRoot(Transform& t);
+    void UnloadAll();
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    // Destroyed objects and components stay allocated until the scene goes, so that
+    // a stale link can still be tested with Alive().
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Component*> scratch_;
+    std::vector<Transform*> roots_;
+    std::vector<Component*> all_;      // every live component, creation order (null when gone)
+    std::vector<Component*> ordered_;  // per-frame call order: creation order then sequence
+    std::vector<Component*> added_;    // waiting to join ordered_
+    std::vector<Component*> starts_;
+    std::vector<Component*> awaitingActivation_;
+    std::vector<RoutineSlot> routines_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<PendingDestroy> destroys_;
+    unsigned long long nextSequence_ = 1;
+    unsigned long long nextRoutineId_ = 1;
+    int batchDepth_ = 0;
+    bool unloading_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Declare.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+ENGINE_DEFINE_TYPE(Transform, Component) {}
+
+namespace {
+// World position, rotation and scale, composed from the root down (no shear).
+void WorldPose(const Transform& t, Vec3& p, Quat& r, Vec3& s) {
+    if (const Transform* parent = t.parent()) {
+        Vec3 pp, ps;
+        Quat pr;
+        WorldPose(*parent, pp, pr, ps);
+        p = pp + pr * (ps * t.localPosition());
+        r = pr * t.localRotation();
+        s = ps * t.localScale();
+    } else {
+        p = t.localPosition();
+        r = t.localRotation();
+        s = t.localScale();
+    }
+}
+Vec3 SafeDivide(Vec3 v, Vec3 s) {
+    auto d = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {d(v.x, s.x), d(v.y, s.y), d(v.z, s.z)};
+}
+}  // namespace
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+Quat Transform::rotation() const {
+    Quat r = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    return r;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+void Transform::SetRotation(Quat q) {
+    q = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p, s;
+    Quat r;
+    WorldPose(*this, p, r, s);
+    return p + r * (s * local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 p, s;
+    Quat r;
+    WorldPose(*this, p, r, s);
+    return SafeDivide(glm::inverse(r) * (world - p), s);
+}
+
+void Transform::Translate(Vec3 delta, Space space) {
+    if (space == Space::Self) delta = rotation() * delta;
+    SetPosition(position() + delta);
+}
+
+void Transform::Rotate(Vec3 eulerDegrees, Space space) {
+    Quat q = FromEuler(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vec3 axis, float degrees, Space space) {
+    Quat q = AngleAxis(degrees, axis);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
+    Vec3 dir = worldPoint - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(LookRotation(dir, worldUp));
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const std::vector<Transform*>& list = parent_ ? parent_->children_ : scene().roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>& list = parent_ ? parent_->children_ : scene().roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::DetachFromParent() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    } else {
+        scene().RemoveRoot(*this);
+    }
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+    GameObject& object = gameObject();
+    const bool wasActive = object.activeInHierarchy();
+    Vec3 worldPos, worldScale;
+    Quat worldRot;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
+    DetachFromParent();
+    parent_ = newParent;
+    if (newParent)
+        newParent->children_.push_back(this);
+    else
+        scene().roots_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+    }
+    const bool isActive = object.activeInHierarchy();
+    if (wasActive != isActive) {
+        if (isActive)
+            scene().OnBecameActive(object);
+        else
+            scene().OnBecameInactive(object);
+    }
+}
+
+}  // namespace engine

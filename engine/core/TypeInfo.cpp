@@ -1,0 +1,49 @@
+#include "engine/core/TypeInfo.h"
+
+#include <map>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+const FieldDecl* TypeInfo::FindField(const std::string& fieldName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldDecl& f : t->fields)
+            if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+const OperationDecl* TypeInfo::FindOperation(const std::string& operationName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const OperationDecl& op : t->operations)
+            if (op.name == operationName) return &op;
+    return nullptr;
+}
+
+namespace {
+std::map<std::string, const TypeInfo*>& Types() {
+    static std::map<std::string, const TypeInfo*> types;
+    return types;
+}
+}  // namespace
+
+void TypeRegistry::Register(const TypeInfo& type) { Types()[type.name] = &type; }
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) {
+    auto it = Types().find(name);
+    return it == Types().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TypeRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, type] : Types()) out.push_back(name);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class LoadContext;
+class StoreContext;
+using Json = nlohmann::json;
+
+// Base of the attributes that a class attaches to one of its declared fields
+// (the game's injection rules derive from it).
+class FieldAttribute {
+public:
+    virtual ~FieldAttribute() = default;
+};
+
+// A field that scene and template files set, and that storing writes.
+struct FieldDecl {
+    std::string name;
+    std::function<void(Object&, const Json&, LoadContext&)> load;
+    std::function<void(const Object&, Json&, StoreContext&)> store;
+};
+
+// A field that an attribute fills with links to components.
+struct InjectDecl {
+    std::string name;
+    const TypeInfo* elementType = nullptr;  // C, for a field of C or of C[]
+    bool isArray = false;
+    std::shared_ptr<const FieldAttribute> attribute;
+    // Stores one reference (a span of one) or, for an array, all of them.
+    std::function<void(Object&, std::span<Component* const>)> set;
+};
+
+// An operation that may be called by its name (delayed calls, UI bindings).
+struct OperationDecl {
+    std::string name;
+    std::function<void(Object&)> call;
+};
+
+// The one declaration of a class: read by the scene loader, the injector,
+// the component registry and the delayed call by name.
+struct TypeInfo {
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract or plain classes
+    std::vector<FieldDecl> fields;
+    std::vector<InjectDecl> injects;
+    std::vector<OperationDecl> operations;
+
+    bool IsA(const TypeInfo& other) const;
+    // Searches this class and then its bases.
+    const FieldDecl* FindField(const std::string& fieldName) const;
+    const OperationDecl* FindOperation(const std::string& operationName) const;
+};
+
+// Component classes by name, for the scene loader.
+class TypeRegistry {
+public:
+    static void Register(const TypeInfo& type);
+    static const TypeInfo* Find(const std::string& name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace engine
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// Put at the top of a class body: declares the class's one declaration.
+// Define it in the .cpp with ENGINE_DEFINE_TYPE(Class, Base) { t.Field(...); ... }
+#define ENGINE_TYPE(X)                                                          \
+public:                                                                         \
+    static const ::engine::TypeInfo& StaticType();                              \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
+                                                                                \
+private:                                                                        \
+    friend class ::engine::TypeBuilder<X>;                                      \
+    static void DeclareType(::engine::TypeBuilder<X>& t);
