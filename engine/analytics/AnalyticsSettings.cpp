@@ -1,0 +1,92 @@
+#include "engine/analytics/AnalyticsSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr const char* kKeyMember = "apiKey";
+
+// XDG base folder: the variable when it holds an absolute path, else ~/<fallback>.
+std::filesystem::path BaseFolder(const char* variable, const char* fallback) {
+    if (const char* value = std::getenv(variable); value && *value) {
+        std::filesystem::path p(value);
+        if (p.is_absolute()) return p;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback;
+    return {};
+}
+
+std::string Trimmed(std::string_view text) {
+    const char* blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blanks);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void Fail(const std::filesystem::path& file, const std::string& what) {
+    Log::Error("Analytics: key file \"" + file.string() + "\" " + what);
+}
+
+std::string ReadKeyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(file, "cannot be opened");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own message quotes the text it read, which may be the key.
+        Fail(file, "is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+        return {};
+    }
+    if (!root.is_object()) {
+        Fail(file, "is not a JSON object");
+        return {};
+    }
+    auto it = root.find(kKeyMember);
+    if (it == root.end()) {
+        Fail(file, "has no \"apiKey\"");
+        return {};
+    }
+    if (!it->is_string()) {
+        Fail(file, "has an \"apiKey\" that is not a string");
+        return {};
+    }
+    return Trimmed(it->get_ref<const std::string&>());
+}
+}  // namespace
+
+AnalyticsSettings AnalyticsSettings::ForApplication(std::string_view appFolder, std::string keyVariable) {
+    AnalyticsSettings s;
+    s.keyVariable = std::move(keyVariable);
+    if (std::filesystem::path config = BaseFolder("XDG_CONFIG_HOME", ".config"); !config.empty())
+        s.keyFile = config / appFolder / "analytics.json";
+    if (std::filesystem::path state = BaseFolder("XDG_STATE_HOME", ".local/state"); !state.empty())
+        s.sinkFile = state / appFolder / "analytics-events.jsonl";
+    return s;
+}
+
+std::string AnalyticsSettings::ReadApiKey() const {
+    if (!keyVariable.empty())
+        if (const char* value = std::getenv(keyVariable.c_str()); value && *value) {
+            std::string key = Trimmed(value);
+            if (!key.empty()) return key;
+        }
+    return ReadKeyFile(keyFile);
+}
+
+}  // namespace engine

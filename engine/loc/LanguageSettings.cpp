@@ -1,0 +1,111 @@
+#include "engine/loc/LanguageSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr const char* kLanguageKey = "language";
+
+void Fail(const std::filesystem::path& file, const std::string& what) {
+    Log::Error("Localization: settings file \"" + file.string() + "\" " + what);
+}
+
+// XDG base folder: the variable when it holds an absolute path, else ~/<fallback>.
+std::filesystem::path BaseFolder(const char* variable, const char* fallback) {
+    if (const char* value = std::getenv(variable); value && *value) {
+        std::filesystem::path p(value);
+        if (p.is_absolute()) return p;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback;
+    return {};
+}
+
+// The file's JSON, or nothing when it is missing. `corrupt` tells a bad file from a missing one.
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, bool& corrupt) {
+    corrupt = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(file, "cannot be opened");
+        corrupt = true;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        nlohmann::json root = nlohmann::json::parse(text.str());
+        if (root.is_object()) return root;
+        Fail(file, "is not a JSON object");
+    } catch (const nlohmann::json::parse_error& e) {
+        Fail(file, std::string("is not valid JSON: ") + e.what());
+    }
+    corrupt = true;
+    return std::nullopt;
+}
+}  // namespace
+
+std::filesystem::path LanguageSettings::UserFile(std::string_view appFolder) {
+    std::filesystem::path base = BaseFolder("XDG_CONFIG_HOME", ".config");
+    if (base.empty()) return {};
+    return base / appFolder / "settings.json";
+}
+
+std::optional<std::string> LanguageSettings::Read() const {
+    if (file_.empty()) return std::nullopt;
+    bool corrupt = false;
+    std::optional<nlohmann::json> root = ReadJson(file_, corrupt);
+    if (!root) return std::nullopt;
+    auto it = root->find(kLanguageKey);
+    if (it == root->end()) return std::nullopt;
+    if (!it->is_string()) {
+        Fail(file_, "has a \"language\" that is not a string");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+bool LanguageSettings::Write(std::string_view language) const {
+    if (file_.empty()) return false;
+    bool corrupt = false;
+    nlohmann::json root = ReadJson(file_, corrupt).value_or(nlohmann::json::object());
+    if (corrupt) Log::Warning("Localization: replacing the unreadable settings file \"" + file_.string() + "\"");
+    root[kLanguageKey] = std::string(language);
+
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        Fail(file_, "cannot be written: its folder cannot be made (" + ec.message() + ")");
+        return false;
+    }
+    // Write beside it and rename, so a failed write never leaves half a file.
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            Fail(file_, "cannot be written");
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file_, ec);
+    if (ec) {
+        const std::string reason = ec.message();
+        std::filesystem::remove(temp, ec);
+        Fail(file_, "cannot be written (" + reason + ")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// The game's one road to the analytics service.
+class AnalyticsManager {
+public:
+    // Logs the event, then reports it once, without parameters.
+    static void ReportEvent(const std::string& eventName);
+};

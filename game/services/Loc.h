@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// The game's one road to localized text.
+class Loc {
+public:
+    // The text of the key `lic` in the current language, unchanged (an empty
+    // text stays empty); the key itself when the language has no text for it.
+    // Nothing is cached, so a language change shows in the next call.
+    static std::string LookupValue(const std::string& lic);
+};
