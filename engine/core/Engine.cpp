@@ -37,8 +37,9 @@ void Engine::Step() {
     c.deltaTime = std::min(frameDelta_, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
 
+    // Hooks are walked by index: a hook may create a service, which joins the list.
     // 1. Input is sampled.
-    for (EngineSystem* s : systems_) s->OnInput();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
     // 2. Fixed steps on the scaled clock: physics-step calls, the physics step and its contacts.
     scene_->RunStarts();
@@ -49,7 +50,7 @@ void Engine::Step() {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
         scene_->RunFixedUpdate();
-        for (EngineSystem* s : systems_) s->OnPhysicsStep(c.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
 
@@ -59,14 +60,14 @@ void Engine::Step() {
     scene_->RunUpdate();
     // 5. Timed routines on game time and delayed calls; then frame-counted asynchronous waits.
     scene_->RunRoutines();
-    for (EngineSystem* s : systems_) s->OnAfterUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate();
     // 6. Tweens and animators.
-    for (EngineSystem* s : systems_) s->OnAnimate(c.deltaTime, c.unscaledDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(c.deltaTime, c.unscaledDeltaTime);
     // 7. Late calls.
     scene_->RunLateUpdate();
     // 8. Removal of destroyed objects, then a requested scene load.
     scene_->RunEndOfFrame();
-    for (EngineSystem* s : systems_) s->OnEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -108,7 +109,7 @@ void Engine::RequestLoadScene(const std::string& name) {
 
 void Engine::UnloadScene() {
     if (!scene_) return;
-    for (EngineSystem* s : systems_) s->OnSceneUnload(*scene_);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnload(*scene_);
     scene_.reset();
 }
 
