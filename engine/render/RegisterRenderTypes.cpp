@@ -1,0 +1,12 @@
+#include "engine/render/RegisterRenderTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+void RegisterRenderTypes() {
+    TypeRegistry::Register(Camera::StaticType());
+    TypeRegistry::Register(MeshRenderer::StaticType());
+}
+}  // namespace engine
