@@ -1,0 +1,131 @@
+#include "engine/tween/TransformTweens.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/LookAtPlugin.h"
+#include "engine/tween/RotateByPlugin.h"
+#include "engine/tween/ShakePlugin.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/ValueTweenPlugin.h"
+
+namespace engine {
+namespace {
+
+TweenSystem& SystemOf(Transform& t) { return t.scene().engine().Service<TweenSystem>(); }
+
+Tween Begin(Transform& t, std::unique_ptr<TweenPlugin> plugin, float duration) {
+    if (!Alive(&t)) {
+        Log::Warning("tween: " + t.Describe() + " is destroyed; no tween started");
+        return Tween();
+    }
+    return SystemOf(t).Start(std::move(plugin), duration, &t, &t);
+}
+
+template <class T>
+Tween BeginValue(Transform& t, typename ValueTweenPlugin<T>::Getter get, typename ValueTweenPlugin<T>::Setter set,
+                 T end, float duration) {
+    return Begin(t, std::make_unique<ValueTweenPlugin<T>>(std::move(get), std::move(set), end), duration);
+}
+
+// One axis of the position: writes that axis only, keeping the others as they are then.
+Tween MoveAxis(Transform& t, int axis, float end, float duration, bool local) {
+    Transform* tr = &t;
+    if (local)
+        return BeginValue<float>(
+            t, [tr, axis] { return tr->localPosition()[axis]; },
+            [tr, axis](float v) {
+                Vec3 p = tr->localPosition();
+                p[axis] = v;
+                tr->SetLocalPosition(p);
+            },
+            end, duration);
+    return BeginValue<float>(
+        t, [tr, axis] { return tr->position()[axis]; },
+        [tr, axis](float v) {
+            Vec3 p = tr->position();
+            p[axis] = v;
+            tr->SetPosition(p);
+        },
+        end, duration);
+}
+
+Tween Shake(Transform& t, const ShakeSettings& settings) {
+    if (!Alive(&t)) return Begin(t, nullptr, 0);
+    Transform* tr = &t;
+    auto plugin = std::make_unique<ShakePlugin>([tr] { return tr->localPosition(); },
+                                                [tr](Vec3 p) { tr->SetLocalPosition(p); }, settings,
+                                                SystemOf(t).random());
+    return Begin(t, std::move(plugin), settings.duration);
+}
+
+}  // namespace
+
+Tween DOMove(Transform& t, Vec3 end, float duration) {
+    Transform* tr = &t;
+    return BeginValue<Vec3>(t, [tr] { return tr->position(); }, [tr](Vec3 p) { tr->SetPosition(p); }, end, duration);
+}
+Tween DOMoveX(Transform& t, float end, float duration) { return MoveAxis(t, 0, end, duration, false); }
+Tween DOMoveY(Transform& t, float end, float duration) { return MoveAxis(t, 1, end, duration, false); }
+Tween DOMoveZ(Transform& t, float end, float duration) { return MoveAxis(t, 2, end, duration, false); }
+
+Tween DOLocalMove(Transform& t, Vec3 end, float duration) {
+    Transform* tr = &t;
+    return BeginValue<Vec3>(t, [tr] { return tr->localPosition(); }, [tr](Vec3 p) { tr->SetLocalPosition(p); }, end,
+                            duration);
+}
+Tween DOLocalMoveX(Transform& t, float end, float duration) { return MoveAxis(t, 0, end, duration, true); }
+Tween DOLocalMoveY(Transform& t, float end, float duration) { return MoveAxis(t, 1, end, duration, true); }
+Tween DOLocalMoveZ(Transform& t, float end, float duration) { return MoveAxis(t, 2, end, duration, true); }
+
+Tween DOLocalRotate(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode) {
+    if (mode == RotateMode::LocalAxisAdd) return Begin(t, std::make_unique<RotateByPlugin>(t, eulerDegrees), duration);
+    Transform* tr = &t;
+    return BeginValue<Quat>(t, [tr] { return tr->localRotation(); }, [tr](Quat q) { tr->SetLocalRotation(q); },
+                            FromEuler(eulerDegrees), duration);
+}
+
+Tween DOScale(Transform& t, Vec3 end, float duration) {
+    Transform* tr = &t;
+    return BeginValue<Vec3>(t, [tr] { return tr->localScale(); }, [tr](Vec3 s) { tr->SetLocalScale(s); }, end,
+                            duration);
+}
+Tween DOScale(Transform& t, float end, float duration) { return DOScale(t, Vec3(end), duration); }
+
+Tween DOLookAt(Transform& t, Vec3 towards, float duration, Vec3 up) {
+    return Begin(t, std::make_unique<LookAtPlugin>(t, towards, up), duration);
+}
+
+Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
+                      bool fadeOut, ShakeRandomnessMode randomnessMode) {
+    ShakeSettings s;
+    s.duration = duration;
+    s.strength = Vec3(strength);
+    s.perAxisStrength = false;
+    s.vibrato = vibrato;
+    s.randomness = randomness;
+    s.snapping = snapping;
+    s.fadeOut = fadeOut;
+    s.randomnessMode = randomnessMode;
+    return Shake(t, s);
+}
+
+Tween DOShakePosition(Transform& t, float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
+                      bool fadeOut, ShakeRandomnessMode randomnessMode) {
+    ShakeSettings s;
+    s.duration = duration;
+    s.strength = strength;
+    s.perAxisStrength = true;
+    s.vibrato = vibrato;
+    s.randomness = randomness;
+    s.snapping = snapping;
+    s.fadeOut = fadeOut;
+    s.randomnessMode = randomnessMode;
+    return Shake(t, s);
+}
+
+int DOKill(Transform& t, bool complete) { return SystemOf(t).Kill(&t, complete); }
+
+}  // namespace engine
