@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("steam train: nothing to play yet");
-    return 0;
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return GameApp::Run(args, std::cout, std::cerr);
 }

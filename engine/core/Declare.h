@@ -75,6 +75,12 @@ public:
         return *this;
     }
 
+    // A check of the loaded fields: throws FieldError naming the field when they cannot work.
+    TypeBuilder& Validate(void (T::*check)() const) {
+        info_.validators.push_back([check](const Object& o) { (static_cast<const T&>(o).*check)(); });
+        return *this;
+    }
+
     void Run() { T::DeclareType(*this); }  // the class's body of declarations
 
 private:

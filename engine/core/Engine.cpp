@@ -33,9 +33,11 @@ void Engine::Step() {
     Clock& c = clock_;
     c.frameCount += 1;
     c.unscaledDeltaTime = frameDelta_;
-    c.unscaledTime += frameDelta_;
+    unscaledTime_ += frameDelta_;
+    c.unscaledTime = static_cast<float>(unscaledTime_);
     c.deltaTime = std::min(frameDelta_, c.maximumDeltaTime) * c.timeScale;
-    c.time += c.deltaTime;
+    time_ += c.deltaTime;
+    c.time = static_cast<float>(time_);
 
     // Hooks are walked by index: a hook may create a service, which joins the list.
     // 1. Input is sampled.
@@ -47,7 +49,8 @@ void Engine::Step() {
     const float eps = 1e-5f;
     while (fixedAccumulator_ + eps >= c.fixedDeltaTime && c.fixedDeltaTime > 0) {
         fixedAccumulator_ -= c.fixedDeltaTime;
-        c.fixedTime += c.fixedDeltaTime;
+        fixedTime_ += c.fixedDeltaTime;
+        c.fixedTime = static_cast<float>(fixedTime_);
         c.inFixedStep = true;
         scene_->RunFixedUpdate();
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(c.fixedDeltaTime);

@@ -82,6 +82,8 @@ private:
     Clock clock_;
     float frameDelta_ = 1.0f / 60.0f;
     float fixedAccumulator_ = 0;
+    // The clocks are summed in double so that long runs do not drift.
+    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     std::unique_ptr<Scene> scene_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string pendingScene_;

@@ -26,6 +26,11 @@ const OperationDecl* TypeInfo::FindOperation(const std::string& operationName) c
     return nullptr;
 }
 
+void TypeInfo::Validate(const Object& object) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& check : t->validators) check(object);
+}
+
 namespace {
 std::map<std::string, const TypeInfo*>& Types() {
     static std::map<std::string, const TypeInfo*> types;

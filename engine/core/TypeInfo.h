@@ -55,11 +55,16 @@ struct TypeInfo {
     std::vector<FieldDecl> fields;
     std::vector<InjectDecl> injects;
     std::vector<OperationDecl> operations;
+    // Checks of a loaded object's fields; each throws FieldError (with the field's
+    // pointer) when the values cannot work together.
+    std::vector<std::function<void(const Object&)>> validators;
 
     bool IsA(const TypeInfo& other) const;
     // Searches this class and then its bases.
     const FieldDecl* FindField(const std::string& fieldName) const;
     const OperationDecl* FindOperation(const std::string& operationName) const;
+    // Runs the validators of this class and its bases.
+    void Validate(const Object& object) const;
 };
 
 // Component classes by name, for the scene loader.

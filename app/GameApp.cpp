@@ -1,0 +1,129 @@
+#include "app/GameApp.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/StartupHooks.h"
+#include "engine/core/Template.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+constexpr const char* kName = "train-game";
+
+template <class T>
+T Number(const std::vector<std::string>& args, size_t& i) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+    const std::string& text = args[++i];
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(value)) || value <= 0)
+        throw std::invalid_argument(option + " takes a positive number, not \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+std::string GameApp::Usage() {
+    return std::string("usage: ") + kName +
+           " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--help] SCENE.json\n"
+           "Loads a scene file and plays it with a fixed time step, without a window\n"
+           "(a window is not built yet, so every run is headless).\n"
+           "  --headless      run without a window (the only way for now)\n"
+           "  --frames N      play N frames (default: 1)\n"
+           "  --seconds S     play until S seconds of unscaled time have passed\n"
+           "  --step SECONDS  length of one frame (default: 1/60)\n"
+           "  --assets DIR    the assets folder, whose resources/ holds the templates\n"
+           "                  (default: the folder above the scene's folder)\n"
+           "  --seed N        seed of the random source, so that a run repeats exactly\n"
+           "  --help          show this text\n";
+}
+
+GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            // Always so for now.
+        } else if (a == "--frames") {
+            o.frames = Number<int>(args, i);
+        } else if (a == "--seconds") {
+            o.seconds = Number<float>(args, i);
+        } else if (a == "--step") {
+            o.step = Number<float>(args, i);
+        } else if (a == "--seed") {
+            o.seed = static_cast<std::uint32_t>(Number<long long>(args, i));
+        } else if (a == "--assets") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--assets needs a folder");
+            o.assets = args[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            throw std::invalid_argument("unknown option " + a);
+        } else if (!o.scene.empty()) {
+            throw std::invalid_argument("one scene file only, not also " + a);
+        } else {
+            o.scene = a;
+        }
+    }
+    if (o.help) return o;
+    if (o.scene.empty()) throw std::invalid_argument("no scene file given");
+    if (o.frames && o.seconds) throw std::invalid_argument("--frames and --seconds cannot be used together");
+    return o;
+}
+
+int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = Parse(args);
+    } catch (const std::invalid_argument& e) {
+        err << kName << ": " << e.what() << "\n" << Usage();
+        return 2;
+    }
+    if (options.help) {
+        out << Usage();
+        return 0;
+    }
+    return Play(options, out, err);
+}
+
+int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path scene(options.scene);
+    const std::filesystem::path assets = options.assets.empty() ? scene.parent_path().parent_path() : std::filesystem::path(options.assets);
+    RegisterGameTypes();
+    engine::Resources::SetRoot((assets / "resources").string());
+
+    engine::Engine game;
+    game.SetFrameDelta(options.step);
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::InitState(seed);
+    StartGameServices(game, assets);
+    engine::RunStartupHooks();
+    // Registered by the file's name, so that a reload by name reads the file again.
+    const std::string name = scene.stem().string();
+    const std::string path = options.scene;
+    game.RegisterScene(name, [path](engine::Scene& s) { engine::SceneLoader::LoadFile(s, path); });
+    try {
+        game.LoadScene(name);
+        if (options.seconds)
+            game.RunFor(*options.seconds);
+        else
+            game.RunFrames(options.frames.value_or(1));
+    } catch (const std::exception& e) {
+        err << kName << ": " << e.what() << "\n";
+        return 1;
+    }
+    const engine::Clock& clock = game.clock();
+    out << kName << ": played " << clock.frameCount << " frames, " << std::fixed << std::setprecision(2) << clock.time
+        << " s of game time, seed " << seed << "\n";
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <iosfwd>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The train-game command: reads its arguments, loads a scene file and plays it with a
+// fixed step. There is no window yet, so every run is headless.
+class GameApp {
+public:
+    struct Options {
+        std::string scene;
+        std::string assets;  // empty: the folder above the scene's folder
+        std::optional<int> frames;
+        std::optional<float> seconds;
+        float step = 1.0f / 60.0f;
+        std::optional<std::uint32_t> seed;  // none: a fresh one, printed with the summary
+        bool help = false;
+    };
+
+    // Exit codes: 0 done, 1 the scene could not be loaded or run, 2 bad arguments.
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static std::string Usage();
+    // Throws std::invalid_argument naming the argument that is wrong.
+    static Options Parse(const std::vector<std::string>& args);
+
+private:
+    static int Play(const Options& options, std::ostream& out, std::ostream& err);
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+
+namespace engine {
+class Engine;
+}
+
+// Makes every component class of the engine and the game known to scene files.
+void RegisterGameTypes();
+
+// The engine services the game runs with, created in their frame order, and the
+// game's own services (language tables, analytics activation) for an assets folder.
+void StartGameServices(engine::Engine& engine, const std::filesystem::path& assets);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "engine/core/Declare.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// Asks once for a reload of the scene named after its file, and counts its creations.
+class Reloader : public Component {
+    ENGINE_TYPE(Reloader)
+public:
+    static inline int created = 0;
+    static inline bool asked = false;
+
+protected:
+    void Awake() override { ++created; }
+    void Update() override {
+        if (asked) return;
+        asked = true;
+        scene().engine().RequestLoadScene("Tiny");
+    }
+};
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(Reloader, Component) {}
+
+namespace {
+
+const std::string kScenes = std::string(TEST_DATA_DIR) + "/scenes/";
+
+class GameAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The game keeps its language and analytics files in the user's folders: keep
+        // this run's away from the real ones.
+        const std::string home = ::testing::TempDir() + "train-game-app-test";
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        unsetenv("STEAM_TRAIN_ANALYTICS_KEY");
+    }
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        TypeRegistry::Register(Reloader::StaticType());
+        Reloader::created = 0;
+        Reloader::asked = false;
+    }
+    void TearDown() override { Log::SetEchoToStderr(true); }
+
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return GameApp::Run(args, out, err);
+    }
+    int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+    std::ostringstream out, err;
+};
+
+TEST_F(GameAppTest, HelpShowsUsageAndSaysThereIsNoWindowYet) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("usage: train-game"), std::string::npos);
+    EXPECT_NE(out.str().find("--headless"), std::string::npos);
+    EXPECT_NE(out.str().find("a window is not built yet"), std::string::npos);
+    EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(GameAppTest, BadArgumentsShowUsageAndExitWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{}, "no scene file given"},
+        {{"--fly", "a.json"}, "unknown option --fly"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten", "a.json"}, "--frames takes a positive number, not \"ten\""},
+        {{"--seconds", "-1", "a.json"}, "--seconds takes a positive number"},
+        {{"--step", "nan", "a.json"}, "--step takes a positive number"},
+        {{"--frames", "2", "--seconds", "1", "a.json"}, "--frames and --seconds cannot be used together"},
+        {{"a.json", "b.json"}, "one scene file only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Run(c.args), 2);
+        EXPECT_NE(err.str().find(std::string("train-game: ") + c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+    }
+}
+
+TEST_F(GameAppTest, SceneThatCannotBeLoadedGivesOneLineAndExitOne) {
+    struct Case {
+        std::string file;
+        const char* detail;
+    } cases[] = {
+        {kScenes + "Nowhere.json", ": no such file"},
+        {kScenes + "Malformed.json", ": malformed JSON at line 3"},
+        {kScenes + "UnknownType.json", " at /objects/0/components/0/type: unknown component type \"NoSuchClass\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Run({"--headless", c.file}), 1);
+        EXPECT_EQ(err.str().rfind("train-game: " + c.file + c.detail, 0), 0u) << err.str();
+        EXPECT_EQ(Lines(err.str()), 1);
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST_F(GameAppTest, GoodSceneRunsForTheAskedTimeAndReloadsByItsName) {
+    EXPECT_EQ(Run({"--headless", "--seconds", "1", "--step", "0.1", "--seed", "7", kScenes + "Tiny.json"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "train-game: played 10 frames, 1.00 s of game time, seed 7\n");
+    EXPECT_EQ(Reloader::created, 2);  // loaded, then reloaded by the name "Tiny"
+
+    EXPECT_EQ(Run({kScenes + "Tiny.json", "--frames", "3", "--seed", "42"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "train-game: played 3 frames, 0.05 s of game time, seed 42\n");
+}
+
+TEST_F(GameAppTest, DefaultScenePlays) {
+    EXPECT_EQ(Run({"--headless", "--seconds", "5", std::string(ASSETS_DIR) + "/scenes/Main.json"}), 0) << err.str();
+    EXPECT_NE(out.str().find("played 300 frames"), std::string::npos) << out.str();
+}
+
+}  // namespace
