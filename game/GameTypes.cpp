@@ -10,8 +10,10 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "game/common/CommonTypes.h"
 #include "game/hud/NotificationManager.h"
 #include "game/services/ServiceSetup.h"
+#include "game/wiring/WiringTypes.h"
 
 namespace {
 void RegisterOwnTypes() {
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
+    Quillet::RegisterWiringTypes();
+    RegisterCommonTypes();
     RegisterOwnTypes();
 }
 

@@ -1,0 +1,15 @@
+#include "game/wiring/FromType.h"
+
+#include "engine/core/Scene.h"
+
+namespace Quillet {
+
+void FromType::Inject(engine::Object& target, const engine::InjectDecl& field) const {
+    std::vector<engine::Component*> sources;
+    SceneOf(target).FindObjectsByType(*type_, sources, true);
+    std::vector<engine::Component*> found;
+    if (!TryGetDependency(sources, field, found)) ThrowNotFoundException(field, type_->name + "[]", target);
+    Store(target, field, found);
+}
+
+}  // namespace Quillet
