@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register(CanvasGroup::StaticType());
     TypeRegistry::Register(RectTransform::StaticType());
     TypeRegistry::Register(Outline::StaticType());
+    TypeRegistry::Register(Joystick::StaticType());
 }
 
 }  // namespace engine

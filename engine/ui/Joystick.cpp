@@ -1,0 +1,41 @@
+#include "engine/ui/Joystick.h"
+
+#include "engine/core/Declare.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_DEFINE_TYPE(Joystick, Component) {
+    t.Field("handleRange", &Joystick::handleRange);
+    t.Field("deadZone", &Joystick::deadZone);
+}
+
+void Joystick::SetValue(Vec2 value) {
+    const float length = glm::length(value);
+    if (length > 1) value /= length;
+    if (length < deadZone) value = {0, 0};
+    value_ = value;
+}
+
+void Joystick::PointerDown(Vec2 screenPoint) {
+    held_ = true;
+    Drag(screenPoint);
+}
+
+void Joystick::Drag(Vec2 screenPoint) {
+    if (!held_ || !isActiveAndEnabled()) return;
+    const RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    const Vec2 centre = rect ? rect->screenPosition() : Vec2(transform().position());
+    const Vec2 half = rect ? rect->sizeDelta() * 0.5f : Vec2(50, 50);
+    const Vec2 reach = half * (handleRange > 0 ? handleRange : 1.0f);
+    const Vec2 offset = screenPoint - centre;
+    SetValue({reach.x > 0 ? offset.x / reach.x : 0, reach.y > 0 ? offset.y / reach.y : 0});
+}
+
+void Joystick::PointerUp() {
+    held_ = false;
+    value_ = {0, 0};
+}
+
+}  // namespace engine
