@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/RunScript.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -35,7 +37,7 @@ T Number(const std::vector<std::string>& args, size_t& i) {
 
 std::string GameApp::Usage() {
     return std::string("usage: ") + kName +
-           " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--help] SCENE.json\n"
+           " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--script FILE] [--help] SCENE.json\n"
            "Loads a scene file and plays it with a fixed time step, without a window\n"
            "(a window is not built yet, so every run is headless).\n"
            "  --headless      run without a window (the only way for now)\n"
@@ -44,6 +46,7 @@ std::string GameApp::Usage() {
            "  --step SECONDS  length of one frame (default: 1/60)\n"
            "  --assets DIR    the assets folder, whose resources/ holds the templates\n"
            "                  (default: the folder above the scene's folder)\n"
+           "  --script FILE   timed key presses, clicks and calls to play (see app/RunScript.h)\n"
            "  --seed N        seed of the random source, so that a run repeats exactly\n"
            "  --help          show this text\n";
 }
@@ -62,6 +65,9 @@ GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
             o.seconds = Number<float>(args, i);
         } else if (a == "--step") {
             o.step = Number<float>(args, i);
+        } else if (a == "--script") {
+            if (i + 1 >= args.size()) throw std::invalid_argument("--script needs a file");
+            o.script = args[++i];
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint32_t>(Number<long long>(args, i));
         } else if (a == "--assets") {
@@ -113,6 +119,7 @@ int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) 
     const std::string path = options.scene;
     game.RegisterScene(name, [path](engine::Scene& s) { engine::SceneLoader::LoadFile(s, path); });
     try {
+        if (!options.script.empty()) game.Service<RunScript>().SetSteps(RunScript::Read(options.script));
         game.LoadScene(name);
         if (options.seconds)
             game.RunFor(*options.seconds);
