@@ -33,6 +33,8 @@ public:
     // Enabled, on an object active in the hierarchy, and its creation did not fail.
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // An exception left its creation step: it gets no further calls.
+    bool creationFailed() const { return failed_; }
 
     // Timed routines owned by this component: they end when its object is deactivated
     // or it is destroyed, and go on while it is only disabled.

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "PhysicsTestScene.h"
+#include "engine/core/Declare.h"
+#include "engine/physics/BulletMemory.h"
+
+// Counts every allocation of this test program, so that a test can tell that the physics
+// allocates nothing in steady state (Bullet's memory comes from operator new too).
+namespace {
+std::atomic<long> allocations{0};
+
+void* Counted(size_t size) {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+void* operator new(size_t size) {
+    if (void* p = Counted(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    if (void* p = Counted(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace physicstest {
+namespace {
+
+// Counts contact calls without allocating.
+class ContactCounter : public Component {
+    ENGINE_TYPE(ContactCounter)
+public:
+    int enters = 0, exits = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+};
+ENGINE_DEFINE_TYPE(ContactCounter, Component) {}
+
+TEST(Allocation, StepsAndQueriesAllocateNothingOnceWarm) {
+    PhysicsTestScene s;
+    s.Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto& zone = s.Box("zone", {10, 1, 0}, {2, 2, 2}, true);
+    auto& counter = zone.gameObject().AddComponent<ContactCounter>();
+    for (int i = 0; i < 6; ++i) {
+        auto& ball = s.Sphere("ball", {static_cast<float>(i) - 3, 1 + i * 0.5f, 0}, 0.4f);
+        s.Body(ball.gameObject());
+        ball.gameObject().AddComponent<ContactCounter>();
+    }
+    GameObject& crate = s.Object("crate", {0, 3, 3});
+    s.Body(crate);
+    crate.AddComponent<BoxCollider>();
+    GameObject& handle = s.scene().CreateGameObject("handle", &crate.transform());
+    handle.transform().SetLocalPosition({0, 0.8f, 0});
+    handle.AddComponent<SphereCollider>().SetRadius(0.3f);
+    auto& visitor = s.Sphere("visitor", {0, 1, 0}, 0.5f);
+    s.Body(visitor.gameObject(), true);
+    auto& train = s.Box("train", {0, 1, -5}, {2, 2, 6});
+    s.Body(train.gameObject(), true);
+
+    std::array<Collider*, 5> colliders{};
+    std::array<OverlapHit, 5> overlaps{};
+    const Collider* ignore[] = {&visitor};
+    PhysicsWorld& world = s.world();
+    auto frame = [&](int i) {
+        // The visitor goes in and out of the zone; the train rolls on; the world shifts back.
+        visitor.transform().SetPosition(zone.transform().position() + Vec3(i % 20 < 10 ? 0.0f : -10.0f, 0, 0));
+        train.transform().Translate({0, 0, 0.1f}, Space::World);
+        if (i % 50 == 49)
+            for (Transform* root : s.scene().roots()) root->Translate({0, 0, -1}, Space::World);
+        world.Step(0.02f);
+        world.SyncTransforms();
+        RaycastHit hit;
+        Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, hit);
+        Physics::SphereCast({0, 5, 0}, 0.5f, {0, -1, 0}, hit, 10);
+        Physics::CapsuleCast({0, 1, 0}, {0, 2, 0}, 0.5f, {1, 0, 0}, hit, 5, Physics::kAllLayers,
+                             QueryTriggerInteraction::UseGlobal, ignore);
+        Physics::OverlapSphere({0, 0.5f, 0}, 2, colliders);
+        Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 1, overlaps, Physics::kAllLayers,
+                                QueryTriggerInteraction::Collide, ignore);
+    };
+    for (int i = 0; i < 200; ++i) frame(i);
+    // Bullet's memory goes through operator new, so the count below covers it.
+    EXPECT_GT(BulletMemory::heapBlocks(), 0u);
+    const long before = allocations.load();
+    for (int i = 200; i < 400; ++i) frame(i);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(counter.enters, 10) << "contacts did come and go meanwhile";
+    EXPECT_GT(counter.exits, 10);
+}
+
+}  // namespace
+}  // namespace physicstest
