@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes the character movement components known to scene and template files.
+void RegisterCharacterTypes();
+
+}  // namespace engine
