@@ -7,18 +7,48 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/character/CharacterTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/common/CommonTypes.h"
+#include "game/hud/HudManager.h"
 #include "game/hud/NotificationManager.h"
+#include "game/hud/WinMenu.h"
+#include "game/items/GameManager.h"
+#include "game/items/ItemHolder.h"
+#include "game/player/MovingPlatform.h"
+#include "game/player/OrbitingCamera.h"
+#include "game/player/PlayerController.h"
+#include "game/player/SimpleCharacterController.h"
+#include "game/player/TransformsSyncher.h"
+#include "game/services/BridgeManager.h"
+#include "game/settings/SoundManager.h"
+#include "game/train/TrainCabin.h"
+#include "game/train/TrainManager.h"
+#include "game/train/TrainStoperTrigger.h"
+#include "game/world/FinishTrigger.h"
+#include "game/world/Fog.h"
+#include "game/world/Location.h"
+#include "game/world/LocationManager.h"
+#include "game/world/Model.h"
 #include "game/services/ServiceSetup.h"
 #include "game/wiring/WiringTypes.h"
 
 namespace {
 void RegisterOwnTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register(NotificationManager::StaticType());
+    for (const engine::TypeInfo* type : {
+             &TrainManager::StaticType(), &TrainStoperTrigger::StaticType(), &TrainCabin::StaticType(),
+             &LocationManager::StaticType(), &Location::StaticType(), &FinishTrigger::StaticType(),
+             &Fog::StaticType(), &Model::StaticType(), &SimpleCharacterController::StaticType(),
+             &MovingPlatform::StaticType(), &TransformsSyncher::StaticType(), &OrbitingCamera::StaticType(),
+             &PlayerController::StaticType(), &GameManager::StaticType(), &ItemHolder::StaticType(),
+             &HudManager::StaticType(), &WinMenu::StaticType(), &NotificationManager::StaticType(),
+             &SoundManager::StaticType(), &BridgeManager::StaticType()})
+        TypeRegistry::Register(*type);
 }
 }  // namespace
 
@@ -26,6 +56,8 @@ void RegisterGameTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCharacterTypes();
     Quillet::RegisterWiringTypes();
     RegisterCommonTypes();
     RegisterOwnTypes();
@@ -33,6 +65,7 @@ void RegisterGameTypes() {
 
 void StartGameServices(engine::Engine& engine, const std::filesystem::path& assets) {
     engine.Service<engine::InputSystem>();
+    engine.Service<engine::PhysicsWorld>();
     engine.Service<engine::Async>();
     engine.Service<engine::TweenSystem>();
     engine.Service<engine::DebugDraw>();

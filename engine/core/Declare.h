@@ -52,7 +52,7 @@ public:
     // An injectable link field: C* or std::vector<C*>, with its rule.
     template <class C>
     TypeBuilder& Inject(const char* name, C* T::*member, std::shared_ptr<const FieldAttribute> rule) {
-        info_.injects.push_back(InjectDecl{name, &C::StaticType(), false, std::move(rule),
+        info_.injects.push_back(InjectDecl{name, &C::StaticType, false, std::move(rule),
                                            [member](Object& o, std::span<Component* const> found) {
                                                static_cast<T&>(o).*member = found.empty() ? nullptr : static_cast<C*>(found[0]);
                                            }});
@@ -60,7 +60,7 @@ public:
     }
     template <class C>
     TypeBuilder& Inject(const char* name, std::vector<C*> T::*member, std::shared_ptr<const FieldAttribute> rule) {
-        info_.injects.push_back(InjectDecl{name, &C::StaticType(), true, std::move(rule),
+        info_.injects.push_back(InjectDecl{name, &C::StaticType, true, std::move(rule),
                                            [member](Object& o, std::span<Component* const> found) {
                                                auto& field = static_cast<T&>(o).*member;
                                                field.clear();

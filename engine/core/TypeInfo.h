@@ -33,7 +33,8 @@ struct FieldDecl {
 // A field that an attribute fills with links to components.
 struct InjectDecl {
     std::string name;
-    const TypeInfo* elementType = nullptr;  // C, for a field of C or of C[]
+    // C, for a field of C or of C[]; asked for when needed, since two classes may link to each other.
+    std::function<const TypeInfo&()> elementType;
     bool isArray = false;
     std::shared_ptr<const FieldAttribute> attribute;
     // Stores one reference (a span of one) or, for an array, all of them.

@@ -10,7 +10,7 @@
 namespace Quillet {
 
 const engine::TypeInfo& InjectAttribute::GetDependencyType(const engine::InjectDecl& field) {
-    return *field.elementType;
+    return field.elementType();
 }
 
 bool InjectAttribute::FindDependency(const engine::Component& source, const engine::InjectDecl& field,

@@ -193,7 +193,7 @@ TEST(InjectorDeclarations, AFieldWithoutRuleOrTypeIsReportedByClassAndName) {
     auto set = [](engine::Object&, std::span<engine::Component* const>) {};
     engine::TypeInfo noRule;
     noRule.name = "Broken";
-    noRule.injects.push_back(engine::InjectDecl{"link", &HudManager::StaticType(), false, nullptr, set});
+    noRule.injects.push_back(engine::InjectDecl{"link", &HudManager::StaticType, false, nullptr, set});
     engine::TypeInfo noType;
     noType.name = "Broken";
     noType.injects.push_back(engine::InjectDecl{"link", nullptr, false, Quillet::Rule::Any(), set});

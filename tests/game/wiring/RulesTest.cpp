@@ -99,7 +99,7 @@ protected:
 
     // A field of `type` (or of `type`[]) whose setter writes the found labels' ids.
     engine::InjectDecl Field(const engine::TypeInfo& type, bool isArray, RulePtr rule) {
-        return engine::InjectDecl{"link", &type, isArray, std::move(rule),
+        return engine::InjectDecl{"link", [&type]() -> const engine::TypeInfo& { return type; }, isArray, std::move(rule),
                                   [this](engine::Object&, std::span<engine::Component* const> found) {
                                       ++sets;
                                       stored.clear();

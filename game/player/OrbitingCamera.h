@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// A camera orbiting a target under the mouse axes.
+class OrbitingCamera : public engine::Component {
+    ENGINE_TYPE(OrbitingCamera)
+public:
+    engine::Transform* target = nullptr;
+    float verticalOffset = 0;
+    float distance = 5;
+    float sensitivity = 100;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float yRot = 0;
+    float xRot = 20;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// A trigger around the cabin: shows the burner hint and the cabin canvas while something is inside.
+class TrainCabin : public engine::Component {
+    ENGINE_TYPE(TrainCabin)
+public:
+    engine::GameObject* burnerInfo = nullptr;
+    engine::GameObject* cabinCanvas = nullptr;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};

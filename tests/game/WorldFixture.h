@@ -1,0 +1,103 @@
+#pragma once
+// The smallest scene in which the train and the world run: the managers that they
+// link to, a train with its gauges and sound, a player root and the world generator.
+#include "GameFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/hud/HudManager.h"
+#include "game/hud/NotificationManager.h"
+#include "game/items/GameManager.h"
+#include "game/items/ItemHolder.h"
+#include "game/player/PlayerController.h"
+#include "game/player/SimpleCharacterController.h"
+#include "game/services/BridgeManager.h"
+#include "game/settings/SoundManager.h"
+#include "game/train/TrainManager.h"
+#include "game/world/LocationManager.h"
+
+class WorldFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::InitState(7);
+    }
+
+    // Builds the managers and the train; the world generator comes with BuildWorld.
+    void BuildTrain(float fuel = 0) {
+        engine::Scene::ActivationBatch batch(scene());
+        engine::GameObject& hud = Make("Hud");
+        hudManager = &hud.AddComponent<HudManager>();
+        engine::GameObject& message = Make("Message", &hud.transform());
+        message.AddComponent<engine::TextLabel>();
+        message.SetActive(false);
+        notifications = &hud.AddComponent<NotificationManager>();
+        messageLabel = message.GetComponent<engine::TextLabel>();
+        Set(*notifications, "interectionMessageText", messageLabel);
+        fuelBar = &Make("FuelBar", &hud.transform()).AddComponent<engine::Slider>();
+        distanceText = &Make("Distance", &hud.transform()).AddComponent<engine::TextLabel>();
+
+        Make("Bridge").AddComponent<BridgeManager>();
+        engine::GameObject& managers = Make("Managers");
+        gameManager = &managers.AddComponent<GameManager>();
+        itemHolder = &managers.AddComponent<ItemHolder>();
+        engine::GameObject& sound = Make("Sound");
+        music = &sound.AddComponent<engine::AudioSource>();
+        music->SetPlayOnAwake(false);
+        soundManager = &sound.AddComponent<SoundManager>();
+        Set(*soundManager, "music", music);
+
+        player = &Make("Player").transform();
+        player->gameObject().SetTag("Player");
+        controller = &player->gameObject().AddComponent<SimpleCharacterController>();
+        controller->SetEnabled(false);  // its movement is tested apart; here it only answers isOnTrain
+        playerController = &Make("Look", player).AddComponent<PlayerController>();
+
+        engine::GameObject& trainObject = Make("Train");
+        trainObject.SetTag("Train");
+        train = &trainObject.transform();
+        fire = &Make("Fire", train);
+        smoke = &Make("Smoke", train);
+        fire->SetActive(false);
+        smoke->SetActive(false);
+        trainManager = &trainObject.AddComponent<TrainManager>();
+        trainManager->currentFuel = fuel;
+        trainManager->fuelBar = fuelBar;
+        trainManager->totalDistanceTravaledText = distanceText;
+        trainManager->trainFire = fire;
+        trainManager->trainSmoke = smoke;
+    }
+
+    // Sets a private scene field the way a scene file does.
+    template <class T>
+    static void Set(T& target, const char* field, engine::Component* value) {
+        struct Ref final : engine::LoadContext {
+            engine::Component* c;
+            engine::GameObject* ResolveObject(const engine::Json&) override { return &c->gameObject(); }
+            engine::Component* ResolveComponent(const engine::Json&, const engine::TypeInfo&) override { return c; }
+            engine::Template ResolveTemplate(const engine::Json&) override { return {}; }
+        } ctx;
+        ctx.c = value;
+        T::StaticType().FindField(field)->load(target, engine::Json("ref"), ctx);
+    }
+
+    engine::AudioSource& TrainSound() { return *train->gameObject().GetComponent<engine::AudioSource>(); }
+
+    HudManager* hudManager = nullptr;
+    NotificationManager* notifications = nullptr;
+    engine::TextLabel* messageLabel = nullptr;
+    engine::Slider* fuelBar = nullptr;
+    engine::TextLabel* distanceText = nullptr;
+    GameManager* gameManager = nullptr;
+    ItemHolder* itemHolder = nullptr;
+    engine::AudioSource* music = nullptr;
+    SoundManager* soundManager = nullptr;
+    engine::Transform* player = nullptr;
+    SimpleCharacterController* controller = nullptr;
+    PlayerController* playerController = nullptr;
+    engine::Transform* train = nullptr;
+    engine::GameObject* fire = nullptr;
+    engine::GameObject* smoke = nullptr;
+    TrainManager* trainManager = nullptr;
+};
