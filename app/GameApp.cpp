@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/HudEcho.h"
 #include "app/RunScript.h"
 
 #include <charconv>
@@ -38,7 +39,8 @@ T Number(const std::vector<std::string>& args, size_t& i) {
 std::string GameApp::Usage() {
     return std::string("usage: ") + kName +
            " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--script FILE] [--help] SCENE.json\n"
-           "Loads a scene file and plays it with a fixed time step, without a window\n"
+           "Loads a scene file and plays it with a fixed time step, without a window; what the\n"
+           "HUD shows is printed as it changes, once a second at most\n"
            "(a window is not built yet, so every run is headless).\n"
            "  --headless      run without a window (the only way for now)\n"
            "  --frames N      play N frames (default: 1)\n"
@@ -119,6 +121,7 @@ int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) 
     const std::string path = options.scene;
     game.RegisterScene(name, [path](engine::Scene& s) { engine::SceneLoader::LoadFile(s, path); });
     try {
+        game.Service<HudEcho>().SetOutput(&out);
         if (!options.script.empty()) game.Service<RunScript>().SetSteps(RunScript::Read(options.script));
         game.LoadScene(name);
         if (options.seconds)

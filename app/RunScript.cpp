@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -30,6 +31,14 @@ KeyCode KeyByName(const std::string& name) {
         if (name == n) return k;
     return KeyCode::None;
 }
+
+// Script values are plain: a link or a template cannot be named from a script.
+class PlainValues final : public LoadContext {
+public:
+    GameObject* ResolveObject(const Json&) override { throw FieldError("a script cannot set links"); }
+    Component* ResolveComponent(const Json&, const TypeInfo&) override { throw FieldError("a script cannot set links"); }
+    Template ResolveTemplate(const Json&) override { throw FieldError("a script cannot set templates"); }
+};
 
 std::string Text(const Json& j, const char* key, const std::string& file, const std::string& where) {
     if (!j.contains(key) || !j[key].is_string()) throw SceneError(file, where + "/" + key, "expected a string");
@@ -62,6 +71,18 @@ std::vector<RunScript::Step> RunScript::Read(const std::string& path) {
             if (!type->FindOperation(step.operation))
                 throw SceneError(path, where + "/call/operation",
                                  step.component + " has no operation \"" + step.operation + "\"");
+        } else if (s.contains("set")) {
+            const Json& c = s["set"];
+            step.kind = "set";
+            step.object = Text(c, "object", path, where + "/set");
+            step.component = Text(c, "component", path, where + "/set");
+            step.name = Text(c, "field", path, where + "/set");
+            const TypeInfo* type = TypeRegistry::Find(step.component);
+            if (!type) throw SceneError(path, where + "/set/component", "unknown component type \"" + step.component + "\"");
+            if (!type->FindField(step.name))
+                throw SceneError(path, where + "/set/field", step.component + " has no field \"" + step.name + "\"");
+            if (!c.contains("value")) throw SceneError(path, where + "/set/value", "expected a value");
+            step.fieldValue = c["value"];
         } else if (s.contains("key")) {
             step.kind = "key";
             step.name = Text(s, "key", path, where);
@@ -80,7 +101,7 @@ std::vector<RunScript::Step> RunScript::Read(const std::string& path) {
             step.kind = "click";
             step.name = Text(s, "click", path, where);
         } else {
-            throw SceneError(path, where, "a step has one of \"call\", \"key\", \"axis\" or \"click\"");
+            throw SceneError(path, where, "a step has one of \"call\", \"set\", \"key\", \"axis\" or \"click\"");
         }
         steps.push_back(std::move(step));
     }
@@ -110,6 +131,20 @@ void RunScript::Perform(const Step& step) {
         }
         const OperationDecl* op = target->GetType().FindOperation(step.operation);
         scene.Guard(*target, "scripted call", [&] { op->call(*target); });
+    } else if (step.kind == "set") {
+        GameObject* object = scene.FindObjectByName(step.object, true);
+        const TypeInfo* type = TypeRegistry::Find(step.component);
+        Component* target = object && type ? object->GetComponent(*type) : nullptr;
+        if (!target) {
+            Log::Error("script: no " + step.component + " on an object named \"" + step.object + "\"");
+            return;
+        }
+        PlainValues plain;
+        try {
+            target->GetType().FindField(step.name)->load(*target, step.fieldValue, plain);
+        } catch (const FieldError& e) {
+            Log::Error("script: " + step.component + "." + step.name + ": " + e.what());
+        }
     } else if (step.kind == "key") {
         InputScript& input = engine_.Service<InputSystem>().Script();
         const KeyCode key = KeyByName(step.name);

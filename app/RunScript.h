@@ -13,6 +13,7 @@
 //     {"at": 2.0, "key": "Space"},                       // a tap: down, then up a frame later
 //     {"at": 3.0, "key": "W", "press": "down"},          // "down", "up" or "tap"
 //     {"at": 3.0, "axis": "Vertical", "value": 1},
+//     {"at": 4.0, "set": {"object": "Train", "component": "TrainManager", "field": "currentFuel", "value": 100}},
 //     {"at": 9.0, "click": "NewGameButton"}             // a button, by its object's name
 //   ]}
 // "at" is in seconds of unscaled time from the start of the run.
@@ -20,9 +21,10 @@ class RunScript final : public engine::EngineSystem {
 public:
     struct Step {
         float at = 0;
-        std::string kind;  // "call", "key", "axis", "click"
+        std::string kind;  // "call", "set", "key", "axis", "click"
         std::string object, component, operation, name, press = "tap";
         float value = 0;
+        engine::Json fieldValue;  // for "set": a field value as a scene file writes it (no links)
     };
 
     explicit RunScript(engine::Engine& engine) : engine_(engine) {}
