@@ -1,0 +1,76 @@
+// Frames of the game, timed, with the heap allocations they make counted.
+// The player's movement (its per-frame and late steps) must allocate nothing.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "app/RunScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Template.h"
+#include "engine/input/InputSystem.h"
+#include "game/GameTypes.h"
+#include "game/player/SimpleCharacterController.h"
+
+using namespace engine;
+
+namespace {
+
+struct Game {
+    explicit Game(bool ride) {
+        setenv("XDG_CONFIG_HOME", "/tmp/train-game-bench/config", 1);
+        setenv("XDG_STATE_HOME", "/tmp/train-game-bench/state", 1);
+        Log::SetEchoToStderr(false);
+        RegisterGameTypes();
+        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
+        Random::InitState(1);
+        StartGameServices(engine, ASSETS_DIR);
+        if (ride) engine.Service<RunScript>().SetSteps(RunScript::Read(std::string(ASSETS_DIR) + "/scripts/ride.json"));
+        engine.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
+        engine.LoadScene("Main");
+    }
+    Engine engine;
+};
+
+void Report(benchmark::State& state, std::size_t allocations, std::size_t frames) {
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+// A frame of the default scene in full ride (train running, player aboard).
+void BM_DefaultSceneFrame(benchmark::State& state) {
+    Game game(true);
+    game.engine.RunFor(20);  // the engine is running and the world has shifted
+    std::size_t frames = 0;
+    const std::size_t before = alloccount::Allocations();
+    for (auto _ : state) {
+        game.engine.Step();
+        ++frames;
+    }
+    Report(state, alloccount::Allocations() - before, frames);
+}
+BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
+
+// The player walking on the train's deck and jumping, with nothing else running: the
+// movement controller's per-frame and late steps are the only game code in the frame.
+void BM_PlayerMovementFrame(benchmark::State& state) {
+    Game game(false);
+    game.engine.RunFor(2);  // settled on the deck, the train at rest
+    game.engine.Service<InputSystem>().Script().At(0).Axis("Horizontal", 0.3f).Axis("Vertical", 0.2f);
+    game.engine.RunFor(0.5f);
+    std::size_t frames = 0;
+    const std::size_t before = alloccount::Allocations();
+    for (auto _ : state) {
+        game.engine.Step();
+        ++frames;
+    }
+    const std::size_t allocations = alloccount::Allocations() - before;
+    Report(state, allocations, frames);
+    if (allocations != 0) state.SkipWithError("the player's movement allocated during frames");
+}
+BENCHMARK(BM_PlayerMovementFrame)->Iterations(600);
+
+}  // namespace
