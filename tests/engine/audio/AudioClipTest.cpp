@@ -54,7 +54,10 @@ std::vector<char> Wav(uint16_t channels, uint32_t rate, uint32_t dataBytes) {
 
 class AudioClipTest : public ::testing::Test {
 protected:
-    AudioClipTest() : root(std::filesystem::path(::testing::TempDir()) / "audio_clip_test") {
+    // Each test has a folder of its own: ctest runs tests in parallel processes.
+    AudioClipTest()
+        : root(std::filesystem::path(::testing::TempDir()) /
+               ("audio_clip_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sfx");
         AudioClip::SetRoot(root.string());
