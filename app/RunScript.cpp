@@ -45,6 +45,15 @@ std::string Text(const Json& j, const char* key, const std::string& file, const 
     return j[key].get<std::string>();
 }
 
+// The object and component a call or a set names; the component's class must be known.
+const TypeInfo* ReadTarget(const Json& j, RunScript::Step& step, const std::string& file, const std::string& where) {
+    step.object = Text(j, "object", file, where);
+    step.component = Text(j, "component", file, where);
+    const TypeInfo* type = TypeRegistry::Find(step.component);
+    if (!type) throw SceneError(file, where + "/component", "unknown component type \"" + step.component + "\"");
+    return type;
+}
+
 }  // namespace
 
 std::vector<RunScript::Step> RunScript::Read(const std::string& path) {
@@ -63,22 +72,16 @@ std::vector<RunScript::Step> RunScript::Read(const std::string& path) {
         if (s.contains("call")) {
             const Json& c = s["call"];
             step.kind = "call";
-            step.object = Text(c, "object", path, where + "/call");
-            step.component = Text(c, "component", path, where + "/call");
+            const TypeInfo* type = ReadTarget(c, step, path, where + "/call");
             step.operation = Text(c, "operation", path, where + "/call");
-            const TypeInfo* type = TypeRegistry::Find(step.component);
-            if (!type) throw SceneError(path, where + "/call/component", "unknown component type \"" + step.component + "\"");
             if (!type->FindOperation(step.operation))
                 throw SceneError(path, where + "/call/operation",
                                  step.component + " has no operation \"" + step.operation + "\"");
         } else if (s.contains("set")) {
             const Json& c = s["set"];
             step.kind = "set";
-            step.object = Text(c, "object", path, where + "/set");
-            step.component = Text(c, "component", path, where + "/set");
+            const TypeInfo* type = ReadTarget(c, step, path, where + "/set");
             step.name = Text(c, "field", path, where + "/set");
-            const TypeInfo* type = TypeRegistry::Find(step.component);
-            if (!type) throw SceneError(path, where + "/set/component", "unknown component type \"" + step.component + "\"");
             if (!type->FindField(step.name))
                 throw SceneError(path, where + "/set/field", step.component + " has no field \"" + step.name + "\"");
             if (!c.contains("value")) throw SceneError(path, where + "/set/value", "expected a value");
@@ -119,26 +122,24 @@ void RunScript::OnInput() {
     while (next_ < steps_.size() && steps_[next_].at <= now) Perform(steps_[next_++]);
 }
 
+Component* RunScript::Target(const Step& step) {
+    GameObject* object = engine_.scene().FindObjectByName(step.object, true);
+    const TypeInfo* type = TypeRegistry::Find(step.component);
+    Component* target = object && type ? object->GetComponent(*type) : nullptr;
+    if (!target) Log::Error("script: no " + step.component + " on an object named \"" + step.object + "\"");
+    return target;
+}
+
 void RunScript::Perform(const Step& step) {
     Scene& scene = engine_.scene();
     if (step.kind == "call") {
-        GameObject* object = scene.FindObjectByName(step.object, true);
-        const TypeInfo* type = TypeRegistry::Find(step.component);
-        Component* target = object && type ? object->GetComponent(*type) : nullptr;
-        if (!target) {
-            Log::Error("script: no " + step.component + " on an object named \"" + step.object + "\"");
-            return;
-        }
+        Component* target = Target(step);
+        if (!target) return;
         const OperationDecl* op = target->GetType().FindOperation(step.operation);
         scene.Guard(*target, "scripted call", [&] { op->call(*target); });
     } else if (step.kind == "set") {
-        GameObject* object = scene.FindObjectByName(step.object, true);
-        const TypeInfo* type = TypeRegistry::Find(step.component);
-        Component* target = object && type ? object->GetComponent(*type) : nullptr;
-        if (!target) {
-            Log::Error("script: no " + step.component + " on an object named \"" + step.object + "\"");
-            return;
-        }
+        Component* target = Target(step);
+        if (!target) return;
         PlainValues plain;
         try {
             target->GetType().FindField(step.name)->load(*target, step.fieldValue, plain);

@@ -36,6 +36,7 @@ public:
 
 private:
     void Perform(const Step& step);
+    engine::Component* Target(const Step& step);
 
     engine::Engine& engine_;
     std::vector<Step> steps_;

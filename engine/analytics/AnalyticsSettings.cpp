@@ -8,20 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/UserFolders.h"
 
 namespace engine {
 namespace {
 constexpr const char* kKeyMember = "apiKey";
-
-// XDG base folder: the variable when it holds an absolute path, else ~/<fallback>.
-std::filesystem::path BaseFolder(const char* variable, const char* fallback) {
-    if (const char* value = std::getenv(variable); value && *value) {
-        std::filesystem::path p(value);
-        if (p.is_absolute()) return p;
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback;
-    return {};
-}
 
 std::string Trimmed(std::string_view text) {
     const char* blanks = " \t\r\n";
@@ -73,9 +64,9 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
 AnalyticsSettings AnalyticsSettings::ForApplication(std::string_view appFolder, std::string keyVariable) {
     AnalyticsSettings s;
     s.keyVariable = std::move(keyVariable);
-    if (std::filesystem::path config = BaseFolder("XDG_CONFIG_HOME", ".config"); !config.empty())
+    if (std::filesystem::path config = UserConfigFolder(); !config.empty())
         s.keyFile = config / appFolder / "analytics.json";
-    if (std::filesystem::path state = BaseFolder("XDG_STATE_HOME", ".local/state"); !state.empty())
+    if (std::filesystem::path state = UserStateFolder(); !state.empty())
         s.sinkFile = state / appFolder / "analytics-events.jsonl";
     return s;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/UserFolders.h"
 
 namespace engine {
 namespace {
@@ -15,16 +16,6 @@ constexpr const char* kLanguageKey = "language";
 
 void Fail(const std::filesystem::path& file, const std::string& what) {
     Log::Error("Localization: settings file \"" + file.string() + "\" " + what);
-}
-
-// XDG base folder: the variable when it holds an absolute path, else ~/<fallback>.
-std::filesystem::path BaseFolder(const char* variable, const char* fallback) {
-    if (const char* value = std::getenv(variable); value && *value) {
-        std::filesystem::path p(value);
-        if (p.is_absolute()) return p;
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback;
-    return {};
 }
 
 // The file's JSON, or nothing when it is missing. `corrupt` tells a bad file from a missing one.
@@ -53,7 +44,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, bool& 
 }  // namespace
 
 std::filesystem::path LanguageSettings::UserFile(std::string_view appFolder) {
-    std::filesystem::path base = BaseFolder("XDG_CONFIG_HOME", ".config");
+    std::filesystem::path base = UserConfigFolder();
     if (base.empty()) return {};
     return base / appFolder / "settings.json";
 }
