@@ -71,7 +71,13 @@ public:
 
     // An operation callable by name.
     TypeBuilder& Operation(const char* name, void (T::*fn)()) {
-        info_.operations.push_back(OperationDecl{name, [fn](Object& o) { (static_cast<T&>(o).*fn)(); }});
+        info_.operations.push_back(OperationDecl{name, [fn](Object& o) { (static_cast<T&>(o).*fn)(); }, {}});
+        return *this;
+    }
+    // An operation callable by name with one text argument.
+    TypeBuilder& Operation(const char* name, void (T::*fn)(const std::string&)) {
+        info_.operations.push_back(
+            OperationDecl{name, {}, [fn](Object& o, const std::string& text) { (static_cast<T&>(o).*fn)(text); }});
         return *this;
     }
 

@@ -22,7 +22,14 @@ const FieldDecl* TypeInfo::FindField(const std::string& fieldName) const {
 const OperationDecl* TypeInfo::FindOperation(const std::string& operationName) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const OperationDecl& op : t->operations)
-            if (op.name == operationName) return &op;
+            if (op.name == operationName && op.call) return &op;
+    return nullptr;
+}
+
+const OperationDecl* TypeInfo::FindTextOperation(const std::string& operationName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const OperationDecl& op : t->operations)
+            if (op.name == operationName && op.callWithText) return &op;
     return nullptr;
 }
 

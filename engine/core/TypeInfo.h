@@ -41,10 +41,12 @@ struct InjectDecl {
     std::function<void(Object&, std::span<Component* const>)> set;
 };
 
-// An operation that may be called by its name (delayed calls, UI bindings).
+// An operation that may be called by its name (delayed calls, UI bindings): without
+// an argument (call), or with one text argument, such as a language name (callWithText).
 struct OperationDecl {
     std::string name;
     std::function<void(Object&)> call;
+    std::function<void(Object&, const std::string&)> callWithText;
 };
 
 // The one declaration of a class: read by the scene loader, the injector,
@@ -63,7 +65,10 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
     // Searches this class and then its bases.
     const FieldDecl* FindField(const std::string& fieldName) const;
+    // The operation without an argument of that name; null when there is none.
     const OperationDecl* FindOperation(const std::string& operationName) const;
+    // The operation with one text argument of that name; null when there is none.
+    const OperationDecl* FindTextOperation(const std::string& operationName) const;
     // Runs the validators of this class and its bases.
     void Validate(const Object& object) const;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiOperations.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ const std::string& RequireString(const Json& j, const char* key) {
 // The operation must exist on the class in the form the call uses.
 void CheckOperation(const TypeInfo& type, const std::string& operation, bool withArgument) {
     const bool plain = type.FindOperation(operation) != nullptr;
-    const bool takesString = UiOperations::Find(type, operation) != nullptr;
+    const bool takesString = type.FindTextOperation(operation) != nullptr;
     if (withArgument && !takesString) {
         if (plain) throw FieldError(type.name + "." + operation + " takes no argument", "/argument");
         throw FieldError(type.name + " has no operation " + Quoted(operation) + " taking a string", "/operation");
@@ -46,9 +45,9 @@ bool UiCall::Invoke(std::string_view source) const {
     if (!Alive(c)) return fail("finds no " + component->name + " on " + target->name());
     try {
         if (argument) {
-            const UiOperations::Call* op = UiOperations::Find(c->GetType(), operation);
+            const OperationDecl* op = c->GetType().FindTextOperation(operation);
             if (!op) return fail("finds no operation taking a string");
-            (*op)(*c, *argument);
+            op->callWithText(*c, *argument);
         } else {
             const OperationDecl* op = c->GetType().FindOperation(operation);
             if (!op) return fail("finds no such operation");

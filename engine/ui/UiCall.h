@@ -16,8 +16,8 @@ class GameObject;
 //   {"target": <object reference>, "component": "SettingsManager", "operation": "SelectLanguage",
 //    "argument": "Russian"}
 //
-// Without "argument" the operation is one the class declares (t.Operation); with it, one
-// registered with UiOperations. The component is the first one of that class (or a class
+// The operation is one the class declares (t.Operation): without an argument, or, with
+// "argument", one that takes a text. The component is the first one of that class (or a class
 // derived from it) on the target, looked up at each call, so the call works whatever
 // order the scene creates its components in. Like a code listener, a bound call runs
 // whether or not its target is active or enabled.

@@ -1,7 +1,6 @@
 #include "UiFixture.h"
 
 #include "engine/core/Declare.h"
-#include "engine/ui/UiOperations.h"
 #include "engine/ui/UiTypes.h"
 
 namespace uitest {
@@ -9,13 +8,13 @@ namespace uitest {
 ENGINE_DEFINE_TYPE(Switchboard, engine::Component) {
     t.Operation("MusicToggle", &Switchboard::MusicToggle);
     t.Operation("Fail", &Switchboard::Fail);
+    t.Operation("SelectLanguage", &Switchboard::SelectLanguage);
 }
 
 UiTest::UiTest() {
     engine::Log::SetEchoToStderr(false);
     engine::RegisterUiTypes();
     engine::TypeRegistry::Register(Switchboard::StaticType());
-    engine::UiOperations::Register("SelectLanguage", &Switchboard::SelectLanguage);
     Journal().clear();
 }
 
