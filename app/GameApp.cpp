@@ -34,6 +34,18 @@ T Number(const std::vector<std::string>& args, size_t& i) {
     return value;
 }
 
+// A seed is any 32-bit unsigned number, 0 included; a larger one would be cut silently.
+std::uint32_t Seed(const std::vector<std::string>& args, size_t& i) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+    const std::string& text = args[++i];
+    std::uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(option + " takes a number from 0 to 4294967295, not \"" + text + "\"");
+    return value;
+}
+
 }  // namespace
 
 std::string GameApp::Usage() {
@@ -71,7 +83,7 @@ GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument("--script needs a file");
             o.script = args[++i];
         } else if (a == "--seed") {
-            o.seed = static_cast<std::uint32_t>(Number<long long>(args, i));
+            o.seed = Seed(args, i);
         } else if (a == "--assets") {
             if (i + 1 >= args.size()) throw std::invalid_argument("--assets needs a folder");
             o.assets = args[++i];
@@ -107,20 +119,21 @@ int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
 int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) {
     const std::filesystem::path scene(options.scene);
     const std::filesystem::path assets = options.assets.empty() ? scene.parent_path().parent_path() : std::filesystem::path(options.assets);
-    RegisterGameTypes();
-    engine::Resources::SetRoot((assets / "resources").string());
-
     engine::Engine game;
-    game.SetFrameDelta(options.step);
-    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-    engine::Random::InitState(seed);
-    StartGameServices(game, assets);
-    engine::RunStartupHooks();
-    // Registered by the file's name, so that a reload by name reads the file again.
-    const std::string name = scene.stem().string();
-    const std::string path = options.scene;
-    game.RegisterScene(name, [path](engine::Scene& s) { engine::SceneLoader::LoadFile(s, path); });
+    std::uint32_t seed = 0;
+    // Whatever fails, from setting up to the last frame, ends the run with its message and 1.
     try {
+        RegisterGameTypes();
+        engine::Resources::SetRoot((assets / "resources").string());
+        game.SetFrameDelta(options.step);
+        seed = options.seed ? *options.seed : std::random_device{}();
+        engine::Random::InitState(seed);
+        StartGameServices(game, assets);
+        engine::RunStartupHooks();
+        // Registered by the file's name, so that a reload by name reads the file again.
+        const std::string name = scene.stem().string();
+        const std::string path = options.scene;
+        game.RegisterScene(name, [path](engine::Scene& s) { engine::SceneLoader::LoadFile(s, path); });
         game.Service<HudEcho>().SetOutput(&out);
         if (!options.script.empty()) game.Service<RunScript>().SetSteps(RunScript::Read(options.script));
         game.LoadScene(name);

@@ -15,8 +15,8 @@ public:
         std::optional<int> frames;
         std::optional<float> seconds;
         float step = 1.0f / 60.0f;
-        std::optional<std::uint32_t> seed;
-        std::string script;  // timed presses and calls for a headless run  // none: a fresh one, printed with the summary
+        std::optional<std::uint32_t> seed;  // none: a fresh one, printed with the summary
+        std::string script;  // timed presses and calls for a headless run
         bool help = false;
     };
 

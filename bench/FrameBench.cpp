@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "AllocationCount.h"
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +36,7 @@ struct Game {
     Engine engine;
 };
 
-void Report(benchmark::State& state, std::size_t allocations, std::size_t frames) {
+void Report(benchmark::State& state, long allocations, std::size_t frames) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
@@ -45,7 +45,7 @@ void BM_DefaultSceneFrame(benchmark::State& state) {
     Game game(true);
     game.engine.RunFor(20);  // the engine is running and the world has shifted
     std::size_t frames = 0;
-    const std::size_t before = alloccount::Allocations();
+    const long before = alloccount::Allocations();
     for (auto _ : state) {
         game.engine.Step();
         ++frames;
@@ -62,12 +62,12 @@ void BM_PlayerMovementFrame(benchmark::State& state) {
     game.engine.Service<InputSystem>().Script().At(0).Axis("Horizontal", 0.3f).Axis("Vertical", 0.2f);
     game.engine.RunFor(0.5f);
     std::size_t frames = 0;
-    const std::size_t before = alloccount::Allocations();
+    const long before = alloccount::Allocations();
     for (auto _ : state) {
         game.engine.Step();
         ++frames;
     }
-    const std::size_t allocations = alloccount::Allocations() - before;
+    const long allocations = alloccount::Allocations() - before;
     Report(state, allocations, frames);
     if (allocations != 0) state.SkipWithError("the player's movement allocated during frames");
 }

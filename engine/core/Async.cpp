@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void AsyncTask::promise_type::unhandled_exception() {
 }
 
 void NextFrames::await_suspend(AsyncTask::Handle h) const noexcept {
-    h.promise().resumeFrame = Time::frameCount() + (frames < 1 ? 1 : frames);
+    h.promise().resumeFrame = FrameAfter(Time::frameCount(), frames);
 }
 
 Async::~Async() {
@@ -44,19 +45,22 @@ void Async::OnAfterUpdate() {
     // Operations resumed here may wait again; they are appended and looked at next frame.
     const size_t n = waiting_.size();
     size_t kept = 0;
-    std::vector<AsyncTask::Handle> due;
+    due_.clear();
     for (size_t i = 0; i < n; ++i) {
         if (waiting_[i].promise().resumeFrame <= frame)
-            due.push_back(waiting_[i]);
+            due_.push_back(waiting_[i]);
         else
             waiting_[kept++] = waiting_[i];
     }
-    if (due.empty()) return;
+    if (due_.empty()) return;
     waiting_.erase(waiting_.begin() + static_cast<long>(kept), waiting_.begin() + static_cast<long>(n));
-    for (auto h : due) Resume(h);
+    for (auto h : due_) Resume(h);
+    due_.clear();
 }
 
-void Async::OnSceneUnload(Scene&) {
+void Async::OnSceneUnload(Scene&) { DropWaiting(); }
+
+void Async::DropWaiting() {
     for (auto h : waiting_) h.destroy();
     waiting_.clear();
 }

@@ -56,10 +56,13 @@ public:
 
     void OnAfterUpdate() override;
     void OnSceneUnload(Scene&) override;
+    void OnSceneUnloaded() override { DropWaiting(); }
 
 private:
     void Resume(AsyncTask::Handle h);
+    void DropWaiting();
     std::vector<AsyncTask::Handle> waiting_;
+    std::vector<AsyncTask::Handle> due_;  // kept between frames so that a frame allocates nothing
 };
 
 }  // namespace engine

@@ -1,14 +1,29 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
+// Live engines, the current one last: an engine may end before one made after it.
+std::vector<Engine*>& Live() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+// Ends a frame's flag however the frame ends.
+struct FrameFlag {
+    explicit FrameFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FrameFlag() { flag_ = false; }
+    FrameFlag(const FrameFlag&) = delete;
+    FrameFlag& operator=(const FrameFlag&) = delete;
+    bool& flag_;
+};
 }  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>(*this, "")), previous_(current) { current = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>(*this, "")) { Live().push_back(this); }
 
 Engine::~Engine() {
     UnloadScene();
@@ -18,18 +33,25 @@ Engine::~Engine() {
         for (auto& [type, owned] : services_)
             if (owned.get() == *it) owned.reset();
     services_.clear();
-    current = previous_;
+    std::erase(Live(), this);
 }
 
 Engine& Engine::Current() {
-    if (!current) throw std::logic_error("no engine is running");
-    return *current;
+    if (Live().empty()) throw std::logic_error("no engine is running");
+    return *Live().back();
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return !Live().empty(); }
+
+void Engine::SetFrameDelta(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0)
+        throw std::invalid_argument("a frame lasts a positive, finite number of seconds, not " + std::to_string(seconds));
+    frameDelta_ = seconds;
+}
 
 // One frame. Every step of the frame happens here, in this order.
 void Engine::Step() {
+    FrameFlag frame(inFrame_);
     Clock& c = clock_;
     c.frameCount += 1;
     c.unscaledDeltaTime = frameDelta_;
@@ -82,13 +104,17 @@ void Engine::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::RunFor(float seconds) {
-    const int frames = static_cast<int>(seconds / frameDelta_ + 0.5f);
-    RunFrames(frames);
+// The nearest whole number of frames; none for a time that is not a positive number.
+int Engine::FramesFor(float seconds) const {
+    const double frames = std::round(static_cast<double>(seconds) / static_cast<double>(frameDelta_));
+    if (!(frames > 0)) return 0;
+    return frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(frames);
 }
 
+void Engine::RunFor(float seconds) { RunFrames(FramesFor(seconds)); }
+
 bool Engine::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
-    const int frames = static_cast<int>(maxSeconds / frameDelta_ + 0.5f);
+    const int frames = FramesFor(maxSeconds);
     for (int i = 0; i < frames; ++i) {
         if (pred()) return true;
         Step();
@@ -102,6 +128,11 @@ bool Engine::HasScene(const std::string& name) const { return scenes_.count(name
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
+    // Inside a frame the scene's objects are still being called: swap once the frame ends.
+    if (inFrame_) {
+        pendingScene_ = name;
+        return;
+    }
     SwapScene(name);
 }
 
@@ -113,6 +144,9 @@ void Engine::RequestLoadScene(const std::string& name) {
 void Engine::UnloadScene() {
     if (!scene_) return;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnload(*scene_);
+    // Its objects go while it is still the engine's scene, since their last calls may ask for it.
+    scene_->UnloadAll();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded();
     scene_.reset();
 }
 

@@ -24,6 +24,7 @@ public:
     virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens, then animators
     virtual void OnEndOfFrame() {}                         // after the late calls and removals
     virtual void OnSceneUnload(Scene&) {}                  // before the scene's objects go
+    virtual void OnSceneUnloaded() {}                      // after they went (their last calls may start work)
 };
 
 // Runs frames of the active scene. One engine is current at a time (the last made);
@@ -42,7 +43,8 @@ public:
     Scene& scene() { return *scene_; }
 
     // Length of one frame in seconds of unscaled time (headless runs use a fixed step).
-    void SetFrameDelta(float seconds) { frameDelta_ = seconds; }
+    // Throws std::invalid_argument unless it is a positive, finite number.
+    void SetFrameDelta(float seconds);
     float frameDelta() const { return frameDelta_; }
 
     void Step();  // one frame
@@ -55,7 +57,8 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    void LoadScene(const std::string& name);          // now; throws for an unknown name
+    // Now, or at the end of the frame when called from inside one; throws for an unknown name.
+    void LoadScene(const std::string& name);
     void RequestLoadScene(const std::string& name);   // at the end of this frame
     const std::string& activeSceneName() const { return scene_->name(); }
 
@@ -78,6 +81,7 @@ public:
 private:
     void UnloadScene();
     void SwapScene(const std::string& name);
+    int FramesFor(float seconds) const;
 
     Clock clock_;
     float frameDelta_ = 1.0f / 60.0f;
@@ -89,7 +93,7 @@ private:
     std::string pendingScene_;
     std::map<std::type_index, std::unique_ptr<EngineSystem>> services_;
     std::vector<EngineSystem*> systems_;
-    Engine* previous_ = nullptr;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::string JsonTypeName(const Json& j) {
@@ -16,13 +19,30 @@ std::string JsonTypeName(const Json& j) {
     }
 }
 
+bool IntegerIn(const Json& j, long long lo, long long hi) {
+    if (j.is_number_unsigned()) return hi >= 0 && j.get<unsigned long long>() <= static_cast<unsigned long long>(hi);
+    if (!j.is_number_integer()) return false;
+    const long long v = j.get<long long>();
+    return v >= lo && v <= hi;
+}
+
+float ToFloat(const Json& j) {
+    if (!j.is_number()) throw FieldError("expected a number, found " + JsonTypeName(j));
+    const double v = j.get<double>();
+    if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw FieldError(j.dump() + " is out of range for a 32-bit number");
+    return static_cast<float>(v);
+}
+
 void LoadFloats(float* out, int count, const Json& j) {
     if (!j.is_array() || static_cast<int>(j.size()) != count)
         throw FieldError("expected an array of " + std::to_string(count) + " numbers, found " + JsonTypeName(j));
     for (int i = 0; i < count; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number())
-            throw FieldError("expected a number, found " + JsonTypeName(j[static_cast<size_t>(i)]), "/" + std::to_string(i));
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        try {
+            out[i] = ToFloat(j[static_cast<size_t>(i)]);
+        } catch (const FieldError& e) {
+            throw FieldError(e.what(), "/" + std::to_string(i));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -48,6 +49,10 @@ template <class T, class = void>
 struct FieldCodec;
 
 std::string JsonTypeName(const Json& j);
+// Whether j is an integer from lo to hi (JSON integers may be far larger than a field).
+bool IntegerIn(const Json& j, long long lo, long long hi);
+// A JSON number as a 32-bit float; throws FieldError when it is not a number or too large.
+float ToFloat(const Json& j);
 
 template <>
 struct FieldCodec<bool> {
@@ -62,6 +67,7 @@ template <>
 struct FieldCodec<int> {
     static void Load(int& v, const Json& j, LoadContext&) {
         if (!j.is_number_integer()) throw FieldError("expected an integer, found " + JsonTypeName(j));
+        if (!IntegerIn(j, INT_MIN, INT_MAX)) throw FieldError(j.dump() + " is out of range for an integer field");
         v = j.get<int>();
     }
     static void Store(const int& v, Json& j, StoreContext&) { j = v; }
@@ -69,10 +75,7 @@ struct FieldCodec<int> {
 
 template <>
 struct FieldCodec<float> {
-    static void Load(float& v, const Json& j, LoadContext&) {
-        if (!j.is_number()) throw FieldError("expected a number, found " + JsonTypeName(j));
-        v = j.get<float>();
-    }
+    static void Load(float& v, const Json& j, LoadContext&) { v = ToFloat(j); }
     static void Store(const float& v, Json& j, StoreContext&) { j = v; }
 };
 
@@ -136,10 +139,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Load(E& v, const Json& j, LoadContext&) {
         const auto& names = EnumNames<E>::names;
         if (j.is_number_integer()) {
-            int i = j.get<int>();
-            if (i < 0 || i >= static_cast<int>(std::size(names)))
-                throw FieldError("enumeration value " + std::to_string(i) + " out of range");
-            v = static_cast<E>(i);
+            if (!IntegerIn(j, 0, static_cast<long long>(std::size(names)) - 1))
+                throw FieldError("enumeration value " + j.dump() + " out of range");
+            v = static_cast<E>(j.get<int>());
             return;
         }
         if (!j.is_string()) throw FieldError("expected an enumeration name, found " + JsonTypeName(j));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -16,13 +17,15 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (!g.activeSelf_ || g.destroyed_) return false;
+    }
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active == activeSelf_ || destroyed_) return;
+    if (active == activeSelf_ || destroyed_ || dying_) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     const bool isActive = activeInHierarchy();
@@ -36,6 +39,13 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;
+    if (destroyed_ || dying_) {
+        // A stale link: the component is dead at once and gets no calls.
+        Log::Error(ref.Describe() + ": cannot add a component to an object that is destroyed");
+        ref.destroyed_ = true;
+        scene_->componentGraveyard_.push_back(std::move(c));
+        return;
+    }
     components_.push_back(std::move(c));
     scene_->Register(ref);
 }

@@ -28,6 +28,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
+    // Active itself and all its ancestors, none of them destroyed.
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
@@ -93,7 +94,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool destroyQueued_ = false;
+    bool dying_ = false;  // being destroyed: takes no new components or children
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -54,6 +54,9 @@ void Layers::Reset() { LayerNames() = BuiltInLayers(); }
 
 bool Tags::IsDefined(const std::string& tag) { return TagSet().count(tag) > 0; }
 void Tags::Define(const std::string& tag) { TagSet().insert(tag); }
+void Tags::Remove(const std::string& tag) {
+    if (!BuiltInTags().count(tag)) TagSet().erase(tag);
+}
 void Tags::Reset() { TagSet() = BuiltInTags(); }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Tags {
 public:
     static bool IsDefined(const std::string& tag);
     static void Define(const std::string& tag);
+    static void Remove(const std::string& tag);  // a built-in tag stays
     static void Reset();  // back to the built-in tags
 };
 

@@ -1,8 +1,16 @@
 #include "engine/core/Routine.h"
 
+#include <climits>
+
 #include "engine/core/Time.h"
 
 namespace engine {
+
+int FrameAfter(int now, int frames) {
+    // A wait longer than the frame counter can count waits for ever rather than wrapping around.
+    const long long due = static_cast<long long>(now) + (frames < 1 ? 1 : frames);
+    return due > INT_MAX ? INT_MAX : static_cast<int>(due);
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::Wait::Seconds;
@@ -11,7 +19,7 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
 
 void WaitForFrames::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::Wait::Frames;
-    h.promise().resumeFrame = Time::frameCount() + (frames < 1 ? 1 : frames);
+    h.promise().resumeFrame = FrameAfter(Time::frameCount(), frames);
 }
 
 }  // namespace engine

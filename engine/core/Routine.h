@@ -64,6 +64,9 @@ struct WaitForFrames {
     void await_resume() const noexcept {}
 };
 
+// The frame `frames` frames after `now` (at least the next one).
+int FrameAfter(int now, int frames);
+
 // Identifies one started routine, for stopping it.
 struct RoutineId {
     unsigned long long value = 0;

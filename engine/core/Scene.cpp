@@ -27,7 +27,12 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     t.sequence_ = nextSequence_++;
     t.awoken_ = true;
     all_.push_back(&t);
-    if (parent) {
+    if (!TakesChildren(parent, object.name().c_str())) {
+        // A stale parent: the object never joins the hierarchy.
+        t.destroyed_ = true;
+        object.destroyed_ = true;
+        removalPending_ = true;
+    } else if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
     } else {
@@ -36,20 +41,28 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     return object;
 }
 
+bool Scene::TakesChildren(const Transform* parent, const char* what) const {
+    if (!parent) return true;
+    const GameObject& g = parent->gameObject();
+    if (!g.destroyed_ && !g.dying_) return true;
+    Log::Error(std::string(what) + ": cannot be made under " + g.name() + ", which is destroyed");
+    return false;
+}
+
 void Scene::RemoveRoot(Transform& t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &t), roots_.end()); }
 
 GameObject* Scene::Instantiate(const Template& t, Transform* parent) {
-    if (!t.valid()) return nullptr;
+    if (!t.valid() || !TakesChildren(parent, t.path().c_str())) return nullptr;
     return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, nullptr, nullptr);
 }
 
 GameObject* Scene::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
-    if (!t.valid()) return nullptr;
+    if (!t.valid() || !TakesChildren(parent, t.path().c_str())) return nullptr;
     return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, &position, &rotation);
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
-    if (original.IsDestroyed()) return nullptr;
+    if (original.IsDestroyed() || !TakesChildren(parent, original.name().c_str())) return nullptr;
     return SceneLoader::Clone(*this, original, parent);
 }
 
@@ -74,23 +87,27 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bo
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    if (object.destroyed_) return;
-    std::vector<GameObject*> subtree;
-    if (object.activeInHierarchy()) {
-        CollectSubtree(object, subtree, true);
-        for (GameObject* g : subtree)
-            for (auto& c : g->components_) {
-                CallDisable(*c);
-                StopRoutinesOf(*c);
-            }
-        subtree.clear();
-    }
+    // Dying: a callback of this destruction asked for it again.
+    if (object.destroyed_ || object.dying_) return;
+    const bool active = object.activeInHierarchy();
+    std::vector<GameObject*> subtree, live;
     CollectSubtree(object, subtree, false);
+    if (active) CollectSubtree(object, live, true);
+    for (GameObject* g : subtree) g->dying_ = true;
+    removalPending_ = true;
+    // The callbacks may add to an object's list of components: walk it by index.
+    for (GameObject* g : live)
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            CallDisable(c);
+            StopRoutinesOf(c);
+        }
     for (GameObject* g : subtree) {
-        for (auto& c : g->components_) {
-            if (c->awoken_ && !c->failed_ && !c->destroyed_) Guard(*c, "destruction", [&] { c->OnDestroy(); });
-            StopRoutinesOf(*c);
-            c->destroyed_ = true;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            if (c.awoken_ && !c.failed_ && !c.destroyed_) Guard(c, "destruction", [&] { c.OnDestroy(); });
+            StopRoutinesOf(c);
+            c.destroyed_ = true;
         }
         g->destroyed_ = true;
     }
@@ -107,6 +124,7 @@ void Scene::DestroyNow(Component& component) {
     if (component.awoken_ && !component.failed_) Guard(component, "destruction", [&] { component.OnDestroy(); });
     StopRoutinesOf(component);
     component.destroyed_ = true;
+    removalPending_ = true;
     auto& list = component.gameObject().components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &component) {
@@ -122,6 +140,7 @@ void Scene::Register(Component& c) {
     c.sequence_ = nextSequence_++;
     all_.push_back(&c);
     added_.push_back(&c);
+    if (unloading_) return;  // made by a last call while the scene goes: it never runs
     if (batchDepth_ > 0) {
         awaitingActivation_.push_back(&c);
     } else if (c.gameObject().activeInHierarchy()) {
@@ -161,6 +180,7 @@ void Scene::Activate(std::vector<Component*>& list) {
 }
 
 void Scene::OnBecameActive(GameObject& root) {
+    if (unloading_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree, true);
     std::vector<Component*> list;
@@ -182,9 +202,12 @@ void Scene::OnBecameInactive(GameObject& root) {
         for (Transform* t = &g->transform(); t && t != &root.transform(); t = t->parent())
             if (!t->gameObject().activeSelf_) wasActive = false;
         if (!wasActive) continue;
-        for (auto& c : g->components_) {
-            CallDisable(*c);
-            StopRoutinesOf(*c);
+        // OnDisable may add to the list: walk it by index. It may also activate the object
+        // again, which then stays active with the components not yet disabled.
+        for (size_t i = 0; i < g->components_.size() && !g->activeInHierarchy(); ++i) {
+            Component& c = *g->components_[i];
+            CallDisable(c);
+            StopRoutinesOf(c);
         }
     }
 }
@@ -369,13 +392,8 @@ void Scene::RunEndOfFrame() {
     std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
 
-    bool anyDestroyed = false;
-    for (auto& o : objects_)
-        if (o->destroyed_) {
-            anyDestroyed = true;
-            break;
-        }
-    if (anyDestroyed || !componentGraveyard_.empty()) {
+    if (removalPending_) {
+        removalPending_ = false;
         std::erase_if(all_, [](const Component* c) { return c->destroyed_; });
         std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
         std::erase_if(starts_, [](const Component* c) { return c->destroyed_; });

@@ -24,14 +24,15 @@ public:
     const std::string& name() const { return name_; }
     Engine& engine() const { return *engine_; }
 
-    // A new active object (under parent when given, keeping a zero local pose).
+    // A new active object (under parent when given, keeping a zero local pose). Under a
+    // destroyed parent the new object is destroyed at once.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
     const std::vector<Transform*>& roots() const { return roots_; }
 
-    // Objects from templates; null when the template is empty.
+    // Objects from templates; null when the template is empty or the parent destroyed.
     GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
     GameObject* Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent = nullptr);
-    // A copy of a live object and its children (stored and loaded again).
+    // A copy of a live object and its children (stored and loaded again); null as above.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
     // Removed at the end of the frame in which the delay (game time) has passed.
@@ -100,6 +101,7 @@ public:
     }
 
 private:
+    friend class Engine;
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -141,6 +143,7 @@ private:
     void DestroyNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool activeOnly) const;
     void RemoveRoot(Transform& t);
+    bool TakesChildren(const Transform* parent, const char* what) const;
     void UnloadAll();
 
     Engine* engine_;
@@ -163,6 +166,7 @@ private:
     unsigned long long nextSequence_ = 1;
     unsigned long long nextRoutineId_ = 1;
     int batchDepth_ = 0;
+    bool removalPending_ = false;  // something was destroyed since the last end of frame
     bool unloading_ = false;
 };
 

@@ -273,9 +273,8 @@ private:
 
     int Layer(const Json& j, const std::string& pointer) const {
         if (j.is_number_integer()) {
-            const int layer = j.get<int>();
-            if (layer < 0 || layer >= Layers::kCount) Fail(pointer, "layer " + std::to_string(layer) + " is not between 0 and 31");
-            return layer;
+            if (!IntegerIn(j, 0, Layers::kCount - 1)) Fail(pointer, "layer " + j.dump() + " is not between 0 and 31");
+            return j.get<int>();
         }
         if (!j.is_string()) Fail(pointer, "expected a layer name, found " + JsonTypeName(j));
         const int layer = Layers::NameToLayer(j.get<std::string>());
@@ -528,8 +527,18 @@ void Rehearse(const Plan& plan) {
     builder.Build(nullptr);
 }
 
+// What a file added to the project-wide tables, so that a failed load can take it back.
+struct TableAdditions {
+    std::vector<int> layers;
+    std::vector<std::string> tags;
+    void Undo() const {
+        for (int layer : layers) Layers::SetName(layer, "");
+        for (const std::string& tag : tags) Tags::Remove(tag);
+    }
+};
+
 // The "layers" and "tags" tables: checked whole, then applied (they are project-wide names).
-void ApplyTables(const Json& document, const std::string& source) {
+TableAdditions ApplyTables(const Json& document, const std::string& source) {
     std::vector<std::pair<int, std::string>> layers;
     if (auto it = document.find("layers"); it != document.end()) {
         if (!it->is_object()) throw SceneError(source, "/layers", "expected an object of index to name, found " + JsonTypeName(*it));
@@ -565,8 +574,18 @@ void ApplyTables(const Json& document, const std::string& source) {
             tags.push_back(tag.get<std::string>());
         }
     }
-    for (auto& [index, name] : layers) Layers::SetName(index, name);
-    for (const std::string& tag : tags) Tags::Define(tag);
+    TableAdditions added;
+    for (auto& [index, name] : layers)
+        if (Layers::LayerToName(index).empty()) {
+            Layers::SetName(index, name);
+            added.layers.push_back(index);
+        }
+    for (const std::string& tag : tags)
+        if (!Tags::IsDefined(tag)) {
+            Tags::Define(tag);
+            added.tags.push_back(tag);
+        }
+    return added;
 }
 
 // ---- storing and copying -----------------------------------------------------
@@ -687,6 +706,8 @@ Json SceneLoader::ParseFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) throw SceneError(path, "", "no such file");
     if (std::filesystem::is_directory(path, ec)) throw SceneError(path, "", "is a folder, not a file");
+    // A device or a pipe could be read for ever.
+    if (!std::filesystem::is_regular_file(path, ec)) throw SceneError(path, "", "is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) throw SceneError(path, "", "cannot read the file");
     std::stringstream text;
@@ -725,6 +746,14 @@ Json SceneLoader::ParseFile(const std::string& path) {
         }
         return true;
     };
+    // The value being read when the parser stopped: in an array, the element after those begun.
+    auto reading = [&stack] {
+        std::string pointer;
+        for (size_t i = 0; i < stack.size(); ++i)
+            pointer = stack[i].object ? Child(pointer, stack[i].key)
+                                      : Child(pointer, i + 1 < stack.size() ? stack[i].count - 1 : stack[i].count);
+        return pointer;
+    };
     try {
         return Json::parse(text.str(), callback, true, true);
     } catch (const Json::parse_error& e) {
@@ -732,6 +761,11 @@ Json SceneLoader::ParseFile(const std::string& path) {
         const std::string what = e.what();
         const size_t at = what.find("parse error at ");
         throw SceneError(path, "", "malformed JSON " + (at == std::string::npos ? what : what.substr(at + 12)));
+    } catch (const Json::exception& e) {
+        // A number too large for any type: "[json.exception.out_of_range.406] number overflow parsing '1e400'".
+        const std::string what = e.what();
+        const size_t at = what.find("] ");
+        throw SceneError(path, reading(), "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2)));
     }
 }
 
@@ -740,14 +774,19 @@ void SceneLoader::LoadFile(Scene& scene, const std::string& path) { LoadJson(sce
 void SceneLoader::LoadJson(Scene& scene, const Json& document, const std::string& source) {
     if (!document.is_object()) throw SceneError(source, "", "a scene file holds an object, found " + JsonTypeName(document));
     CheckKeys(document, {"layers", "tags", "objects"}, "", source, "a scene");
-    ApplyTables(document, source);
-    Planner planner(source, "");
-    if (auto it = document.find("objects"); it != document.end()) planner.Roots(*it, "/objects");
-    const Plan plan = planner.Take();
-    Rehearse(plan);
-    Scene::ActivationBatch batch(scene);
-    Builder builder(scene, plan);
-    builder.Build(nullptr);
+    const TableAdditions added = ApplyTables(document, source);
+    try {
+        Planner planner(source, "");
+        if (auto it = document.find("objects"); it != document.end()) planner.Roots(*it, "/objects");
+        const Plan plan = planner.Take();
+        Rehearse(plan);
+        Scene::ActivationBatch batch(scene);
+        Builder builder(scene, plan);
+        builder.Build(nullptr);
+    } catch (...) {
+        added.Undo();
+        throw;
+    }
 }
 
 void SceneLoader::ValidateTemplate(const TemplateData& t) { Rehearse(PlanTemplate(t)); }

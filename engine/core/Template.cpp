@@ -35,7 +35,8 @@ Template Resources::Load(const std::string& path) {
     // Resource paths name files below the root only.
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
     std::filesystem::path file = std::filesystem::path(s.root) / (path + ".json");
-    if (!std::filesystem::is_regular_file(file)) return {};
+    std::error_code ec;  // a name the system cannot look up (too long) names no file either
+    if (!std::filesystem::is_regular_file(file, ec)) return {};
     auto data = std::make_shared<TemplateData>();
     data->path = path;
     data->source = file.string();

@@ -26,7 +26,8 @@ public:
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values count as 0
+    static constexpr float kMaxTimeScale = 100;
+    static void SetTimeScale(float scale);  // kept between 0 and kMaxTimeScale; not a number counts as 0
     static float fixedDeltaTime();
     static int frameCount();
 };

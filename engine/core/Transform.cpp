@@ -4,6 +4,7 @@
 
 #include "engine/core/Declare.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -148,6 +149,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
     GameObject& object = gameObject();
+    if (object.destroyed_ || object.dying_) return;  // it has left the hierarchy for good
+    if (newParent && (newParent->gameObject().destroyed_ || newParent->gameObject().dying_)) {
+        Log::Error(object.name() + ": cannot be put under " + newParent->gameObject().name() + ", which is destroyed");
+        return;
+    }
     const bool wasActive = object.activeInHierarchy();
     Vec3 worldPos, worldScale;
     Quat worldRot;

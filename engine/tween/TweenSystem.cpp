@@ -11,6 +11,7 @@ TweenSystem::TweenSystem(Engine&) : pool_(std::make_shared<TweenPool>()) {}
 void TweenSystem::OnAnimate(float dt, float unscaledDt) { pool_->Update(dt, unscaledDt); }
 
 void TweenSystem::OnSceneUnload(Scene&) { pool_->KillAll(); }
+void TweenSystem::OnSceneUnloaded() { pool_->KillAll(); }
 
 Tween TweenSystem::Start(std::unique_ptr<TweenPlugin> plugin, float duration, const void* target,
                          const Component* link) {

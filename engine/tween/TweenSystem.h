@@ -23,6 +23,8 @@ public:
 
     void OnAnimate(float dt, float unscaledDt) override;
     void OnSceneUnload(Scene& scene) override;
+    // Tweens started by the objects' last calls go too.
+    void OnSceneUnloaded() override;
 
     // A tween of any value from where it is when the tween starts to `end`.
     template <Tweenable T>

@@ -19,6 +19,7 @@ void Joystick::SetValue(Vec2 value) {
 }
 
 void Joystick::PointerDown(Vec2 screenPoint) {
+    if (!isActiveAndEnabled()) return;
     held_ = true;
     Drag(screenPoint);
 }

@@ -17,6 +17,7 @@ public:
     Vec2 Direction() const { return value_; }
 
     // Screen points, in pixels; the stick's centre is its rectangle's screen position.
+    // A press on a stick that is off or hidden does nothing.
     void PointerDown(Vec2 screenPoint);
     void Drag(Vec2 screenPoint);
     void PointerUp();
@@ -24,7 +25,11 @@ public:
     void SetValue(Vec2 value);
 
 protected:
-    void OnDisable() override { value_ = {0, 0}; }
+    // A finger lifted while it was hidden never reaches it: it lets go now.
+    void OnDisable() override {
+        value_ = {0, 0};
+        held_ = false;
+    }
 
 private:
     Vec2 value_{0, 0};

@@ -55,6 +55,9 @@ bool UiCall::Invoke(std::string_view source) const {
         }
     } catch (const std::exception& e) {
         return fail(std::string("failed: ") + e.what());
+    } catch (...) {
+        // Anything else too: escaping would leave the widget's event half-run for good.
+        return fail("failed");
     }
     return true;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Declare.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -18,6 +20,7 @@ ENGINE_DEFINE_TYPE(NotificationManager, Component) {
     t.Field("displayTime", &NotificationManager::displayTime);
     t.Field("verticalSpacing", &NotificationManager::verticalSpacing);
     t.Field("interectionMessageText", &NotificationManager::interectionMessageText);
+    t.Validate(&NotificationManager::CheckFields);
 }
 
 namespace {
@@ -25,12 +28,37 @@ bool IsNoColor(Color c) {
     const float d = c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a;
     return d < 1e-10f;
 }
+
+// Whether the root object of a template carries a text label.
+bool RootHasLabel(const TemplateData& data) {
+    const Json* components = data.root.is_object() && data.root.contains("components") ? &data.root.at("components") : nullptr;
+    if (!components || !components->is_array()) return false;
+    for (const Json& c : *components) {
+        if (!c.is_object() || !c.contains("type") || !c.at("type").is_string()) continue;
+        const TypeInfo* type = TypeRegistry::Find(c.at("type").get<std::string>());
+        if (type && type->IsA(TextLabel::StaticType())) return true;
+    }
+    return false;
+}
 }  // namespace
+
+void NotificationManager::CheckFields() const {
+    // Every notification is a copy of this label; without one, each would be lost.
+    if (!notificationPrefab.valid())
+        throw FieldError("notificationPrefab must name a template of a text label", "/notificationPrefab");
+    if (!RootHasLabel(*notificationPrefab.data()))
+        throw FieldError("notificationPrefab \"" + notificationPrefab.path() + "\" has no TextLabel on its root object",
+                         "/notificationPrefab");
+    if (!interectionMessageText)
+        throw FieldError("interectionMessageText must name the message label", "/interectionMessageText");
+}
 
 void NotificationManager::ShowNotification(const std::string& notification, Color color) {
     GameObject* object = scene().Instantiate(notificationPrefab, &transform());
     TextLabel* label = object ? object->GetComponent<TextLabel>() : nullptr;
     if (!label) {
+        Log::Error(Describe() + ": notificationPrefab \"" + notificationPrefab.path() +
+                   "\" gives no text label; notification \"" + notification + "\" not shown");
         if (object) scene().Destroy(object);
         return;
     }

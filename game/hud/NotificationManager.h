@@ -34,6 +34,8 @@ private:
     void UpdateNotificationPositions();
     engine::Routine HideNotification(engine::TextLabel* label);
     void HideNotificationMessage();
+    // Rejects a scene without the template or the message label.
+    void CheckFields() const;
 
     std::vector<engine::TextLabel*> activeNotifications;
     engine::TextLabel* interectionMessageText = nullptr;

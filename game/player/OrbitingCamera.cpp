@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Declare.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,11 @@ ENGINE_DEFINE_TYPE(OrbitingCamera, Component) {
     t.Field("verticalOffset", &OrbitingCamera::verticalOffset);
     t.Field("distance", &OrbitingCamera::distance);
     t.Field("sensitivity", &OrbitingCamera::sensitivity);
+    t.Validate(&OrbitingCamera::CheckFields);
+}
+
+void OrbitingCamera::CheckFields() const {
+    if (!target) throw FieldError("target must name the object to orbit", "/target");
 }
 
 void OrbitingCamera::LateUpdate() {

@@ -14,6 +14,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    void CheckFields() const;
+
     float yRot = 0;
     float xRot = 20;
 };

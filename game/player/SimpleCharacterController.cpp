@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Declare.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,15 @@ ENGINE_DEFINE_TYPE(SimpleCharacterController, Component) {
     t.Field("joystick", &SimpleCharacterController::joystick);
     t.Inject("trainManager", &SimpleCharacterController::trainManager, Quillet::Rule::Any());
     t.Operation("Jump", &SimpleCharacterController::Jump);
+    t.Validate(&SimpleCharacterController::CheckFields);
+}
+
+void SimpleCharacterController::CheckFields() const {
+    // Each of them is used in every frame; only the grounded indicator may be left out.
+    if (!capsule) throw FieldError("capsule must name the player's character capsule", "/capsule");
+    if (!mover) throw FieldError("mover must name the player's character mover", "/mover");
+    if (!groundDetector) throw FieldError("groundDetector must name the player's ground detector", "/groundDetector");
+    if (!joystick) throw FieldError("joystick must name the on-screen joystick", "/joystick");
 }
 
 void SimpleCharacterController::Awake() { Quillet::Injector::Inject(*this); }

@@ -47,6 +47,8 @@ private:
     static constexpr float timeBeforeUngrounded = 0.02f;
 
     void CarryWithPlatform();
+    // Rejects a scene that leaves out a part of the movement.
+    void CheckFields() const;
 
     float verticalSpeed = 0;
     float nextUngroundedTime = -1;

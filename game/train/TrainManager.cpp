@@ -1,10 +1,12 @@
 #include "game/train/TrainManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Declare.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +38,16 @@ ENGINE_DEFINE_TYPE(TrainManager, Component) {
     t.Inject("trainSound", &TrainManager::trainSound, Quillet::Rule::Self());
     t.Operation("StartEngine", &TrainManager::StartEngine);
     t.Operation("StopEngine", &TrainManager::StopEngine);
+    t.Validate(&TrainManager::CheckFields);
+}
+
+void TrainManager::CheckFields() const {
+    // The gauges are written from the first frame on; a scene without them would not get that far.
+    if (!fuelBar) throw FieldError("fuelBar must name the fuel slider", "/fuelBar");
+    if (!totalDistanceTravaledText)
+        throw FieldError("totalDistanceTravaledText must name the distance label", "/totalDistanceTravaledText");
+    // Fuel is clamped to [0, maxFuel]: a negative capacity leaves no such range.
+    if (!std::isfinite(maxFuel) || maxFuel < 0) throw FieldError("maxFuel must be a number of at least 0", "/maxFuel");
 }
 
 void TrainManager::Awake() {

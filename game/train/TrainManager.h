@@ -55,6 +55,8 @@ private:
     void SetFireAndSmoke(bool shown);
     void CountDistance(float dt);
     void WriteDistance();
+    // Rejects a scene that leaves out a gauge or gives no room for fuel.
+    void CheckFields() const;
 
     NotificationManager* notificationManager = nullptr;
     SimpleCharacterController* simpleCharacterController = nullptr;

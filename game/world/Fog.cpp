@@ -1,9 +1,17 @@
 #include "game/world/Fog.h"
 
 #include "engine/core/Declare.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
 
-ENGINE_DEFINE_TYPE(Fog, engine::Component) { t.Field("player", &Fog::player); }
+ENGINE_DEFINE_TYPE(Fog, engine::Component) {
+    t.Field("player", &Fog::player);
+    t.Validate(&Fog::CheckFields);
+}
+
+void Fog::CheckFields() const {
+    if (!player) throw engine::FieldError("player must name the player's root", "/player");
+}
 
 void Fog::Start() { playerStartPosition = transform().position(); }
 

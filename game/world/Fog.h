@@ -13,5 +13,7 @@ protected:
     void Update() override;
 
 private:
+    void CheckFields() const;
+
     engine::Vec3 playerStartPosition{0, 0, 0};  // the fog's own start, despite the name
 };

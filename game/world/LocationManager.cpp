@@ -22,10 +22,10 @@ ENGINE_DEFINE_TYPE(LocationManager, Component) {
     t.Field("locationsToKeep", &LocationManager::locationsToKeep);
     t.Field("locationsAhead", &LocationManager::locationsAhead);
     t.Field("activeLocations", &LocationManager::activeLocations);
-    t.Validate(&LocationManager::CheckLocationPrefabs);
+    t.Validate(&LocationManager::CheckFields);
 }
 
-void LocationManager::CheckLocationPrefabs() const {
+void LocationManager::CheckFields() const {
     // The bag draws until it finds a template not yet used in this cycle: an empty
     // list, or one that names a template twice, would never end a draw.
     if (locationPrefabs.empty()) throw FieldError("locationPrefabs must hold at least one template", "/locationPrefabs");
@@ -37,6 +37,16 @@ void LocationManager::CheckLocationPrefabs() const {
                 throw FieldError("locationPrefabs names \"" + locationPrefabs[i].path() + "\" twice",
                                  "/locationPrefabs/" + std::to_string(i));
     }
+    // Without them a town or the end would be skipped and the track would stop there.
+    if (!townPrefab.valid()) throw FieldError("townPrefab must name the town template", "/townPrefab");
+    if (!endLocationPrefab.valid())
+        throw FieldError("endLocationPrefab must name the end location template", "/endLocationPrefab");
+    // Both are read every frame.
+    if (!train) throw FieldError("train must name the train's root", "/train");
+    // The shift moves the train through its TrainManager; any other object would be left behind.
+    if (!train->gameObject().GetComponent<TrainManager>())
+        throw FieldError("train must name the object that carries TrainManager, not \"" + train->name() + "\"", "/train");
+    if (!player) throw FieldError("player must name the player's root", "/player");
 }
 
 void LocationManager::Start() {

@@ -43,6 +43,7 @@ private:
     void RemoveOldLocation();
     std::vector<engine::GameObject*> DisableEnemies();
     void EnableEnemies(const std::vector<engine::GameObject*>& enemies);
-    // Fails with a clear message when the bag could not end a draw.
-    void CheckLocationPrefabs() const;
+    // Fails with a clear message when the bag could not end a draw, or when a
+    // template or a root that the generator uses is missing.
+    void CheckFields() const;
 };

@@ -86,6 +86,8 @@ TEST_F(GameAppTest, BadArgumentsShowUsageAndExitWithTwo) {
         {{"--step", "nan", "a.json"}, "--step takes a positive number"},
         {{"--frames", "2", "--seconds", "1", "a.json"}, "--frames and --seconds cannot be used together"},
         {{"a.json", "b.json"}, "one scene file only"},
+        {{"--seed", "4294967296", "a.json"}, "--seed takes a number from 0 to 4294967295, not \"4294967296\""},
+        {{"--seed", "-1", "a.json"}, "--seed takes a number from 0 to 4294967295"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -120,6 +122,10 @@ TEST_F(GameAppTest, GoodSceneRunsForTheAskedTimeAndReloadsByItsName) {
 
     EXPECT_EQ(Run({kScenes + "Tiny.json", "--frames", "3", "--seed", "42"}), 0) << err.str();
     EXPECT_EQ(out.str(), "train-game: played 3 frames, 0.05 s of game time, seed 42\n");
+
+    // Every seed that the summary can print is one that a run can be given again.
+    EXPECT_EQ(Run({kScenes + "Tiny.json", "--seed", "0"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "train-game: played 1 frames, 0.02 s of game time, seed 0\n");
 }
 
 TEST_F(GameAppTest, DefaultScenePlays) {

@@ -137,6 +137,7 @@ int CharacterCapsule::QueryOverlaps(Vec3 position) {
 }
 
 bool CharacterCapsule::ResolveOverlaps() {
+    World().SyncTransforms();  // what moved this frame (a deck under the character) is where it is now
     Transform& t = transform();
     Vec3 position = t.position();
     bool moved = false;
@@ -168,6 +169,7 @@ bool CharacterCapsule::ResolveOverlaps() {
 }
 
 int CharacterCapsule::CollectOverlaps(std::span<Collider*> overlaps) {
+    World().SyncTransforms();
     const int found = QueryOverlaps(transform().position());
     const int count = std::min(found, static_cast<int>(overlaps.size()));
     for (int i = 0; i < count; ++i) overlaps[static_cast<size_t>(i)] = hits_[static_cast<size_t>(i)].collider;

@@ -16,7 +16,9 @@ class PhysicsWorld;
 // The collision capsule of a character, upright along its object's up axis. The ground
 // detector and the mover on the same object query the world through it. Its own
 // collider (the one that others meet) is never reported by its queries, and neither
-// are triggers.
+// are triggers. Overlap resolution and collection, ground detection and the move first
+// push every transform change into the physics world, so that what moved since the last
+// physics step (the deck the character rides on) is met where it is now.
 class CharacterCapsule : public Component {
     ENGINE_TYPE(CharacterCapsule)
 public:

@@ -81,6 +81,7 @@ int CharacterMover::Move(Vec3 displacement, bool groundDetected, const GroundInf
                          std::span<Collider* const> overlaps, std::span<MoveContact> contacts) {
     CharacterCapsule* c = Capsule();
     if (!c) return 0;
+    c->World().SyncTransforms();  // sweep against where things are now, not at the last step
 
     size_t ignored = 0;
     if (const Collider* own = c->OwnCollider()) ignore_[ignored++] = own;

@@ -5,6 +5,7 @@
 #include "engine/core/Declare.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/character/CharacterCapsule.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ bool GroundDetector::DetectGround(GroundInfo& ground) {
     ground = GroundInfo{};
     CharacterCapsule* c = Capsule();
     if (!c) return false;
+    c->World().SyncTransforms();  // the ground may have moved since the last physics step
     const QueryFilter filter = c->Filter();
     const Vec3 u = c->up();
     RaycastHit hit;

@@ -189,6 +189,151 @@ TEST_F(Lifecycle, PhysicsStepsFollowTheScaledClock) {
     EXPECT_EQ(CountOf("a.Update"), 20);
 }
 
+TEST_F(Lifecycle, ComponentAddedDuringAFrameStartsBeforeItsFirstUpdateInTheNextFrame) {
+    GameObject& spawner = scene().CreateGameObject("Spawner");
+    GameObject& target = scene().CreateGameObject("Target");
+    Recorder& s = Add(spawner, "s");
+    s.onCall = [&](Recorder&, const std::string& step) {
+        if (step != "Update" || target.GetComponent<Recorder>()) return;
+        Scene::ActivationBatch labelFirst(scene());
+        target.AddComponent<Recorder>().label = "n";
+    };
+    engine.Step();
+    // Created at once; started in the next frame, before its first per-frame call.
+    EXPECT_EQ(CountOf("n.OnEnable"), 1);
+    EXPECT_EQ(CountOf("n.Update"), 0);
+    EXPECT_EQ(CountOf("n.LateUpdate"), 0);
+    engine.Step();
+    EXPECT_EQ(CountOf("n.Start"), 1);
+    EXPECT_LT(IndexOf("n.Start"), IndexOf("n.Update"));
+    EXPECT_EQ(CountOf("n.Update"), 1);
+}
+
+TEST_F(Lifecycle, CallbacksMayAddComponentsToTheObjectThatIsGoing) {
+    // Enough new components that the object's list has to grow while it is walked.
+    auto addFour = [](Recorder& r, const std::string& step) {
+        if (r.label != "a" || (step != "OnDisable" && step != "OnDestroy")) return;
+        for (int i = 0; i < 4; ++i) r.gameObject().AddComponent<Recorder>().label = "added";
+    };
+    {
+        SCOPED_TRACE("deactivated");
+        GameObject& g = scene().CreateGameObject("A");
+        Add(g, "a").onCall = addFour;
+        Add(g, "b");
+        g.SetActive(false);
+        EXPECT_EQ(CountOf("b.OnDisable"), 1);
+        EXPECT_EQ(CountOf("added.Awake"), 0);  // on an inactive object: created when it is activated
+        g.SetActive(true);
+        EXPECT_EQ(CountOf("added.Awake"), 4);
+        EXPECT_EQ(CountOf("b.OnEnable"), 1);
+        scene().DestroyImmediate(&g);
+    }
+    Journal().clear();
+    {
+        SCOPED_TRACE("destroyed");
+        GameObject& g = scene().CreateGameObject("A");
+        Add(g, "a").onCall = addFour;
+        Add(g, "b");
+        engine.Step();
+        scene().Destroy(&g);
+        engine.Step();
+        EXPECT_EQ(CountOf("a.OnDestroy"), 1);
+        EXPECT_EQ(CountOf("b.OnDestroy"), 1);
+        EXPECT_EQ(CountOf("added.Awake"), 0);  // an object that is going takes no new component
+        for (const auto& comp : g.components()) EXPECT_FALSE(Alive(comp.get()));
+        EXPECT_EQ(scene().FindAnyObjectByType<Recorder>(true), nullptr);
+    }
+}
+
+TEST_F(Lifecycle, ObjectActivatedAgainWhileItIsDeactivatedStaysWhole) {
+    GameObject& g = scene().CreateGameObject("A");
+    Recorder& a = Add(g, "a");
+    Add(g, "b");
+    engine.Step();
+    a.onCall = [](Recorder& self, const std::string& step) {
+        if (step == "OnDisable") self.gameObject().SetActive(true);
+    };
+    g.SetActive(false);
+    a.onCall = nullptr;
+    EXPECT_TRUE(g.activeInHierarchy());
+    EXPECT_EQ(CountOf("a.OnEnable"), 1);
+    EXPECT_EQ(CountOf("b.OnDisable"), 0);  // never told it was off while its object is on
+    g.SetActive(false);
+    EXPECT_EQ(CountOf("b.OnDisable"), 1);
+}
+
+TEST_F(Lifecycle, DestroyedObjectTakesNoChildrenComponentsOrParent) {
+    LogCapture log;
+    GameObject& live = scene().CreateGameObject("Live");
+    Add(live, "live");
+    GameObject* dead = &scene().CreateGameObject("Dead");
+    scene().Destroy(dead);
+    engine.Step();
+    ASSERT_TRUE(dead->IsDestroyed());
+    Journal().clear();
+
+    // A stale link used as a parent or a home for components makes nothing that runs.
+    GameObject* child;
+    Recorder* onDead;
+    {
+        Scene::ActivationBatch labelFirst(scene());
+        child = &scene().CreateGameObject("Child", &dead->transform());
+        child->AddComponent<Recorder>().label = "child";
+        onDead = &dead->AddComponent<Recorder>();
+        onDead->label = "onDead";
+    }
+    EXPECT_FALSE(Alive(child));
+    EXPECT_FALSE(Alive(onDead));
+    EXPECT_FALSE(dead->activeInHierarchy());
+    live.transform().SetParent(&dead->transform());
+    EXPECT_EQ(live.transform().parent(), nullptr);
+    dead->transform().SetParent(nullptr);
+    engine.RunFrames(2);
+
+    EXPECT_EQ(CountOf("child.Awake"), 0);
+    EXPECT_EQ(CountOf("onDead.Awake"), 0);
+    EXPECT_EQ(CountOf("child.Update"), 0);
+    EXPECT_EQ(CountOf("live.Update"), 2);
+    ASSERT_EQ(scene().roots().size(), 1u);
+    EXPECT_EQ(scene().roots()[0], &live.transform());
+    std::vector<Recorder*> all = scene().FindObjectsByType<Recorder>(true);
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(scene().FindObjectByName("Child", true), nullptr);
+    EXPECT_TRUE(log.Contains("Dead"));
+}
+
+TEST_F(Lifecycle, ObjectsDestroyedFromInsideCallbacksGetNoFurtherCalls) {
+    GameObject& first = scene().CreateGameObject("First");
+    GameObject& second = scene().CreateGameObject("Second");
+    GameObject& third = scene().CreateGameObject("Third");
+    Recorder& a = Add(first, "a");
+    Add(second, "b");
+    Recorder& c = Add(third, "c");
+    engine.Step();
+    Journal().clear();
+    // a removes b at once, then itself; c, when it goes, asks for one more removal.
+    a.onCall = [&](Recorder& self, const std::string& step) {
+        if (step != "Update") return;
+        scene().DestroyImmediate(&second);
+        scene().DestroyImmediate(&self.gameObject());
+    };
+    GameObject& fourth = scene().CreateGameObject("Fourth");
+    Add(fourth, "d");
+    c.onCall = [&](Recorder&, const std::string& step) {
+        if (step == "Update") scene().Destroy(&third);
+        if (step == "OnDestroy") scene().Destroy(&fourth);
+    };
+    engine.Step();
+    EXPECT_EQ(CountOf("a.Update"), 1);
+    EXPECT_EQ(CountOf("b.Update"), 0);
+    EXPECT_EQ(CountOf("a.LateUpdate"), 0);
+    EXPECT_EQ(CountOf("b.OnDestroy"), 1);
+    EXPECT_EQ(CountOf("a.OnDestroy"), 1);
+    EXPECT_EQ(CountOf("c.OnDestroy"), 1);
+    EXPECT_EQ(CountOf("d.OnDestroy"), 1);  // queued while the frame's removals ran
+    EXPECT_TRUE(scene().roots().empty());
+}
+
 TEST_F(Lifecycle, QueriesMatchDerivedClassesAndInactiveObjectsOnRequest) {
     GameObject& root = scene().CreateGameObject("Root");
     GameObject& hidden = scene().CreateGameObject("Hidden", &root.transform());

@@ -1,5 +1,6 @@
 #pragma once
 // A component that writes every call it gets into a shared journal.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     std::string label = "r";
     bool throwInAwake = false;
     int order = 0;
+    // Runs after each call is written down, with the call's name ("Update").
+    std::function<void(Recorder&, const std::string&)> onCall;
 
 protected:
     int CreationOrder() const override { return order; }
@@ -36,7 +39,10 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
-    void Note(const char* what) { Journal().push_back(label + "." + what); }
+    void Note(const char* what) {
+        Journal().push_back(label + "." + what);
+        if (onCall) onCall(*this, what);
+    }
 };
 
 }  // namespace coretest

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <stdexcept>
+
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,11 +17,19 @@ class Owner : public Component {
 public:
     int calls = 0;
     void Ping() { ++calls; }
+    // Calls itself again, every 0.1 s.
+    void Repeat() {
+        ++calls;
+        Invoke("Repeat", 0.1f);
+    }
 };
 
 }  // namespace
 
-ENGINE_DEFINE_TYPE(Owner, Component) { t.Operation("Ping", &Owner::Ping); }
+ENGINE_DEFINE_TYPE(Owner, Component) {
+    t.Operation("Ping", &Owner::Ping);
+    t.Operation("Repeat", &Owner::Repeat);
+}
 
 namespace {
 
@@ -98,6 +109,19 @@ TEST_F(Routines, FrameWaitsResumeOncePerFrame) {
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 4}));
 }
 
+Routine Forever(int& resumed) {
+    co_await WaitForFrames{INT_MAX};
+    ++resumed;
+}
+
+TEST_F(Routines, FrameWaitLongerThanTheCounterWaitsForEver) {
+    int resumed = 0;
+    engine.RunFrames(3);
+    owner.StartRoutine(Forever(resumed));
+    engine.RunFrames(3);
+    EXPECT_EQ(resumed, 0);
+}
+
 TEST_F(Routines, TwoCallsRunTwiceAndStopEndsOne) {
     int n = 0;
     owner.StartRoutine(After(0.2f, n));
@@ -116,6 +140,64 @@ TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
     EXPECT_FALSE(owner.StartRoutine(After(0, n)));
     EXPECT_TRUE(log.Contains("Owner (Owner): a routine cannot start while its object is inactive"));
     Log::SetEchoToStderr(true);
+}
+
+// Ends its owner from inside its own body, then would go on counting.
+Routine EndsItsOwner(Owner& owner, int how, int& steps) {
+    co_await WaitForFrames{1};
+    ++steps;
+    if (how == 0) owner.gameObject().SetActive(false);
+    if (how == 1) owner.scene().DestroyImmediate(&owner.gameObject());
+    if (how == 2) owner.scene().Destroy(&owner);
+    for (;;) {
+        co_await WaitForFrames{1};
+        ++steps;
+    }
+}
+
+TEST_F(Routines, OwnerEndedFromInsideTheRoutineStopsItAtItsNextWait) {
+    struct Case {
+        const char* what;
+        int how;
+    } cases[] = {{"deactivated", 0}, {"destroyed at once", 1}, {"destroyed at the end of the frame", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Owner& o = engine.scene().CreateGameObject(c.what).AddComponent<Owner>();
+        int steps = 0;
+        o.StartRoutine(EndsItsOwner(o, c.how, steps));
+        engine.RunFrames(5);
+        EXPECT_EQ(steps, 1);
+    }
+}
+
+Routine Spawns(Owner& owner, int& done) {
+    // Enough new routines that the scene's list grows while this one runs.
+    for (int i = 0; i < 20; ++i) owner.StartRoutine(After(0.1f, done));
+    co_await WaitForSeconds{0.1f};
+    ++done;
+}
+
+Routine Throws() {
+    co_await WaitForFrames{1};
+    throw std::runtime_error("boiler burst");
+}
+
+TEST_F(Routines, RoutinesStartedOrFailingInsideAnotherLeaveTheRestRunning) {
+    Log::SetEchoToStderr(false);
+    LogCapture log;
+    int done = 0;
+    owner.StartRoutine(Throws());
+    owner.StartRoutine(Spawns(owner, done));
+    engine.RunFrames(3);
+    EXPECT_EQ(done, 21);
+    EXPECT_TRUE(log.Contains("Owner (Owner): exception in routine: boiler burst"));
+    Log::SetEchoToStderr(true);
+}
+
+TEST_F(Routines, DelayedCallMayCallItselfAgain) {
+    owner.Invoke("Repeat", 0.1f);
+    engine.RunFrames(5);
+    EXPECT_EQ(owner.calls, 5);
 }
 
 TEST_F(Routines, DelayedCallByNameRunsOnceOnGameTime) {

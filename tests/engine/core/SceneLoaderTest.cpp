@@ -244,6 +244,9 @@ TEST_F(SceneLoaderTest, CreationRunsAfterTheWholeTreeInCreationOrder) {
     EXPECT_EQ(Awakes(), (std::vector<std::string>{"earliest.Awake", "early.Awake", "first.Awake target=Last", "last.Awake"}));
 }
 
+// A file name longer than the system can look up.
+const std::string kLongTemplate = R"({"objects": [{"template": "Items/)" + std::string(300, 'x') + R"("}]})";
+
 struct ErrorCase {
     const char* what;
     const char* document;
@@ -274,6 +277,16 @@ const ErrorCase kErrors[] = {
      "/objects/0/components/0/fields/numbers/2", "expected an integer"},
     {"wrong stored value", R"({"objects": [{"components": [{"type": "Probe", "fields": {"set": {"values": [5]}}}]}]})",
      "/objects/0/components/0/fields/set/values/0", "expected an object id"},
+    {"integer too large", R"({"objects": [{"components": [{"type": "Probe", "fields": {"count": 3000000000}}]}]})",
+     "/objects/0/components/0/fields/count", "3000000000 is out of range"},
+    {"integer too small", R"({"objects": [{"components": [{"type": "Probe", "fields": {"numbers": [1, -3000000000]}}]}]})",
+     "/objects/0/components/0/fields/numbers/1", "-3000000000 is out of range"},
+    {"number too large for the field", R"({"objects": [{"components": [{"type": "Probe", "fields": {"speed": 1e39}}]}]})",
+     "/objects/0/components/0/fields/speed", "is out of range"},
+    {"number too large for a vector", R"({"objects": [{"position": [0, -1e39, 0]}]})", "/objects/0/position/1",
+     "is out of range"},
+    {"enumeration value too large", R"({"objects": [{"components": [{"type": "Probe", "fields": {"mode": 4294967297}}]}]})",
+     "/objects/0/components/0/fields/mode", "enumeration value 4294967297 out of range"},
     {"unknown enumeration name", R"({"objects": [{"components": [{"type": "Probe", "fields": {"mode": "Fly"}}]}]})",
      "/objects/0/components/0/fields/mode", "unknown enumeration name \"Fly\""},
     {"dangling id", R"({"objects": [{"components": [{"type": "Probe", "fields": {"target": "ghost"}}]}]})",
@@ -290,6 +303,8 @@ const ErrorCase kErrors[] = {
      "/objects/1/components/0/fields/partner", "component 0 of object \"m\" is a Marker, not a Probe"},
     {"missing template instance", R"({"objects": [{"template": "Items/Nothing"}]})", "/objects/0/template",
      "no template \"Items/Nothing\""},
+    {"template name the system cannot look up", kLongTemplate.c_str(),
+     "/objects/0/template", "no template \"Items/"},
     {"missing template in a field", R"({"objects": [{"components": [{"type": "Probe", "fields": {"spawn": "Items/Nothing"}}]}]})",
      "/objects/0/components/0/fields/spawn", "no template \"Items/Nothing\""},
     {"broken template", R"({"objects": [{"template": "Broken/BadField"}]})", "/objects/0/template",
@@ -298,6 +313,8 @@ const ErrorCase kErrors[] = {
      "/objects/0/tag", "unknown key \"tag\" in a template instance"},
     {"unknown layer", R"({"objects": [{"layer": "Water2"}]})", "/objects/0/layer", "unknown layer \"Water2\""},
     {"unknown tag", R"({"objects": [{"tag": "Coal"}]})", "/objects/0/tag", "unknown tag \"Coal\""},
+    {"layer number too large", R"({"objects": [{"layer": 4294967304}]})", "/objects/0/layer",
+     "layer 4294967304 is not between 0 and 31"},
     {"layer index out of range", R"({"layers": {"40": "Far"}})", "/layers/40", "a layer index is a number from 0 to 31"},
     {"layer renamed", R"({"layers": {"0": "Floor"}})", "/layers/0", "layer 0 is already named \"Default\""},
     {"layer name taken", R"({"layers": {"8": "Water"}})", "/layers/8", "layer name \"Water\" is already layer 4"},
@@ -331,8 +348,10 @@ TEST_F(SceneLoaderTest, UnreadableFilesNameTheFileAndTheProblem) {
     } cases[] = {
         {kData + "/scenes/Nowhere.json", "", "no such file"},
         {kData + "/scenes", "", "is a folder"},
+        {"/dev/null", "", "is not a regular file"},
         {kData + "/scenes/Malformed.json", "", "malformed JSON at line 3, column 18: syntax error"},
         {kData + "/scenes/DuplicateKey.json", "/objects/1/name", "duplicate key \"name\""},
+        {kData + "/scenes/HugeNumber.json", "/objects/0/position/1", "number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -367,6 +386,17 @@ TEST_F(SceneLoaderTest, FailedLoadLeavesNothingAndCallsNothing) {
         engine.Step();
         EXPECT_TRUE(Calls().empty()) << Calls().front();
     }
+}
+
+TEST_F(SceneLoaderTest, FailedLoadLeavesTheLayerAndTagTablesAsTheyWere) {
+    const std::string bad = R"({"layers": {"8": "Train"}, "tags": ["Coal"], "objects": [{"tag": "Coal", "layer": "Train",
+        "components": [{"type": "Probe", "fields": {"count": "many"}}]}]})";
+    EXPECT_THROW(Load(bad), SceneError);
+    EXPECT_EQ(Layers::NameToLayer("Train"), -1);
+    EXPECT_FALSE(Tags::IsDefined("Coal"));
+    // So a file that names layer 8 otherwise still loads.
+    Load(R"({"layers": {"8": "Wagon"}, "objects": [{"name": "W", "layer": "Wagon"}]})");
+    EXPECT_EQ(Find("W").layer(), 8);
 }
 
 TEST_F(SceneLoaderTest, TemplateInstanceGoesUnderItsParentAtTheGivenWorldPose) {

@@ -6,36 +6,12 @@
 #include <new>
 
 #include "PhysicsTestScene.h"
+#include "AllocationCount.h"
 #include "engine/core/Declare.h"
 #include "engine/physics/BulletMemory.h"
-
-// Counts every allocation of this test program, so that a test can tell that the physics
-// allocates nothing in steady state (Bullet's memory comes from operator new too).
-namespace {
-std::atomic<long> allocations{0};
-
-void* Counted(size_t size) {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+#include "engine/physics/character/CharacterCapsule.h"
+#include "engine/physics/character/CharacterMover.h"
+#include "engine/physics/character/GroundDetector.h"
 
 namespace physicstest {
 namespace {
@@ -97,11 +73,44 @@ TEST(Allocation, StepsAndQueriesAllocateNothingOnceWarm) {
     for (int i = 0; i < 200; ++i) frame(i);
     // Bullet's memory goes through operator new, so the count below covers it.
     EXPECT_GT(BulletMemory::heapBlocks(), 0u);
-    const long before = allocations.load();
+    const long before = alloccount::Allocations();
     for (int i = 200; i < 400; ++i) frame(i);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
     EXPECT_GT(counter.enters, 10) << "contacts did come and go meanwhile";
     EXPECT_GT(counter.exits, 10);
+}
+
+// The player's frame: free the capsule, find the ground, walk; against a wall, up a
+// step and down again, on a floor that rolls along under it.
+TEST(Allocation, ACharacterFrameAllocatesNothingOnceWarm) {
+    PhysicsTestScene s;
+    GameObject& deck = s.Object("deck", {0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& part = s.scene().CreateGameObject("part", &deck.transform());
+        part.transform().SetLocalPosition(i == 0 ? Vec3(0, -0.5f, 0) : i == 1 ? Vec3(3, 1, 0) : Vec3(-1, 0.1f, 0));
+        part.AddComponent<BoxCollider>().SetSize(i == 0 ? Vec3(20, 1, 20) : i == 1 ? Vec3(1, 2, 20) : Vec3(0.4f, 0.2f, 20));
+    }
+    GameObject& player = s.scene().CreateGameObject("player", &deck.transform());
+    s.Body(player, true);
+    player.AddComponent<CapsuleCollider>().SetCenter({0, 1, 0});
+    auto& capsule = player.AddComponent<CharacterCapsule>();
+    auto& detector = player.AddComponent<GroundDetector>();
+    auto& mover = player.AddComponent<CharacterMover>();
+    std::array<Collider*, 5> overlaps{};
+    std::array<MoveContact, CharacterMover::kMaxContacts> contacts{};
+    auto frame = [&](int i) {
+        deck.transform().Translate({0, 0, 0.1f}, Space::World);
+        const int overlapCount = capsule.ResolveOverlaps() ? 0 : capsule.CollectOverlaps(overlaps);
+        GroundInfo ground;
+        const bool found = detector.DetectGround(ground);
+        const float x = i % 100 < 50 ? 4.0f : -4.0f;  // into the wall, then back over the step
+        mover.Move(Vec3(x, 0, i % 40 < 20 ? 2.0f : -2.0f) * 0.02f, found, ground, overlapCount, overlaps, contacts);
+        s.world().Step(0.02f);
+    };
+    for (int i = 0; i < 200; ++i) frame(i);
+    const long before = alloccount::Allocations();
+    for (int i = 200; i < 400; ++i) frame(i);
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
 }
 
 }  // namespace

@@ -2,30 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-
-// Counts heap allocations, to hold the per-frame update to none.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -114,14 +95,14 @@ TEST_F(TweenSystemTest, FramesDoNotAllocate) {
     DOShakePosition(c, 0.5f, 0.5f);
     DOMoveY(d, 0.25f, 0.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     int completed = 0;
-    const long beforeStart = allocations.load();
+    const long beforeStart = alloccount::Allocations();
     DOScale(d, 2.0f, 0.6f).OnComplete([&] { ++completed; });
-    EXPECT_GT(allocations.load() - beforeStart, 0);  // starting may allocate (and the counter counts)
+    EXPECT_GT(alloccount::Allocations() - beforeStart, 0);  // starting may allocate (and the counter counts)
     tweens().OnAnimate(kFrame, kFrame);  // first frame: new tweens join the running list
 
-    const long before = allocations.load();
+    const long before = alloccount::Allocations();
     for (int i = 0; i < 120; ++i) tweens().OnAnimate(kFrame, kFrame);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(pull.IsActive());
 }

@@ -36,4 +36,29 @@ TEST(Joystick, DragGivesValuesWithinTheUnitCircleAndLettingGoGivesZero) {
     EXPECT_EQ(stick.Direction(), Vec2(0, 0));
 }
 
+// Hidden while held, it lets go: shown again, a drag does nothing until a new press.
+// A press while it is hidden or off does not take hold either.
+TEST(Joystick, HidingItLetsGoAndAHiddenOneTakesNoPress) {
+    Engine e;
+    GameObject& hud = e.scene().CreateGameObject("Hud");
+    GameObject& g = e.scene().CreateGameObject("Stick", &hud.transform());
+    g.AddComponent<RectTransform>().SetScreenPosition({300, 300});  // 100 by 100
+    auto& stick = g.AddComponent<Joystick>();
+
+    stick.PointerDown({325, 300});
+    ASSERT_FLOAT_EQ(stick.Horizontal(), 0.5f);
+    hud.SetActive(false);
+    hud.SetActive(true);
+    stick.Drag({350, 300});
+    EXPECT_EQ(stick.Direction(), Vec2(0, 0));
+
+    stick.SetEnabled(false);
+    stick.PointerDown({350, 300});
+    stick.SetEnabled(true);
+    stick.Drag({350, 300});
+    EXPECT_EQ(stick.Direction(), Vec2(0, 0));
+    stick.PointerDown({300, 350});
+    EXPECT_FLOAT_EQ(stick.Vertical(), 1);
+}
+
 }  // namespace

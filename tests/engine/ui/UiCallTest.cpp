@@ -104,6 +104,18 @@ TEST_F(SceneCalls, ThatCannotRunAreLoggedAndTheOthersStillRun) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Settings.MusicToggle", "listener"}));
 }
 
+// Whatever an operation throws stays inside the click; the event is whole afterwards, so
+// a listener added later runs on the next click.
+TEST_F(SceneCalls, ThatThrowSomethingOtherThanAnExceptionAreLoggedToo) {
+    Bind(R"([{"target": "Settings", "component": "Switchboard", "operation": "FailOddly"},
+             {"target": "Settings", "component": "Switchboard", "operation": "MusicToggle"}])");
+    EXPECT_TRUE(UiInput::Click(button));
+    EXPECT_TRUE(log.Contains("Language (Button): the scene-bound call Settings (Switchboard).FailOddly failed"));
+    button.onClick.AddListener([] { Journal().push_back("listener"); });
+    UiInput::Click(button);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Settings.MusicToggle", "Settings.MusicToggle", "listener"}));
+}
+
 TEST_F(SceneCalls, ToADestroyedTargetAreLoggedAndSkipped) {
     Bind(R"([{"target": "Settings", "component": "Switchboard", "operation": "MusicToggle"}])");
     scene().Destroy(&settings);

@@ -8,6 +8,7 @@ namespace uitest {
 ENGINE_DEFINE_TYPE(Switchboard, engine::Component) {
     t.Operation("MusicToggle", &Switchboard::MusicToggle);
     t.Operation("Fail", &Switchboard::Fail);
+    t.Operation("FailOddly", &Switchboard::FailOddly);
     t.Operation("SelectLanguage", &Switchboard::SelectLanguage);
 }
 

@@ -25,6 +25,7 @@ class Switchboard : public engine::Component {
 public:
     void MusicToggle() { Journal().push_back(name() + ".MusicToggle"); }
     void Fail() { throw std::runtime_error("mixer missing"); }
+    void FailOddly() { throw 42; }  // not a std::exception
     void SelectLanguage(const std::string& language) { Journal().push_back(name() + ".SelectLanguage(" + language + ")"); }
 };
 

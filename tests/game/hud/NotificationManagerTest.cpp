@@ -2,6 +2,7 @@
 
 #include "../GameFixture.h"
 #include "engine/core/Declare.h"
+#include "engine/core/Log.h"
 #include "engine/ui/TextLabel.h"
 
 using namespace engine;
@@ -134,6 +135,17 @@ TEST_F(Notifications, AMessageDuringAFadeOutEndsTheFadeAndShowsForItsOwnTime) {
     Seconds(1.5f);
     EXPECT_TRUE(messageLabel->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(messageLabel->alpha(), 1);
+}
+
+TEST_F(Notifications, ATemplateWithoutALabelIsReportedNotDroppedSilently) {
+    LogCapture log;
+    manager->notificationPrefab = Resources::Load("World/Poi1");
+    manager->ShowNotification("+ Coal");
+    Frames(1);
+    EXPECT_TRUE(manager->notifications().empty());
+    EXPECT_TRUE(log.Contains("Hud (NotificationManager): notificationPrefab \"World/Poi1\" gives no text label; "
+                             "notification \"+ Coal\" not shown"));
+    EXPECT_EQ(scene().FindObjectByName("Poi1", true), nullptr) << "the copy is not left behind";
 }
 
 TEST_F(Notifications, NothingMovesWhileTheTimeScaleIsZero) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/Declare.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// Asks for another scene from its per-frame step, then goes on using its own.
+class Switcher : public Component {
+    ENGINE_TYPE(Switcher)
+public:
+    static inline std::string sceneAfterLoad;
+
+protected:
+    void Update() override {
+        if (!sceneAfterLoad.empty()) return;
+        scene().engine().LoadScene("Next");
+        sceneAfterLoad = scene().engine().activeSceneName();
+    }
+};
+
+// Counts the fixed steps it gets.
+class Stepper : public Component {
+    ENGINE_TYPE(Stepper)
+public:
+    int fixedSteps = 0;
+
+protected:
+    void FixedUpdate() override { ++fixedSteps; }
+};
+
+// Looks at the engine's scene while its own goes (as services do).
+class Looker : public Component {
+    ENGINE_TYPE(Looker)
+public:
+    static inline Scene* seen = nullptr;
+
+protected:
+    void OnDestroy() override { seen = &scene().engine().scene(); }
+};
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(Switcher, Component) {}
+ENGINE_DEFINE_TYPE(Stepper, Component) {}
+ENGINE_DEFINE_TYPE(Looker, Component) {}
+
+namespace {
+
+TEST(Engine, LoadSceneFromInsideAFrameWaitsForTheEndOfTheFrame) {
+    Engine engine;
+    int nextBuilds = 0;
+    engine.RegisterScene("First", [](Scene& s) { s.CreateGameObject("S").AddComponent<Switcher>(); });
+    engine.RegisterScene("Next", [&](Scene& s) {
+        ++nextBuilds;
+        s.CreateGameObject("N");
+    });
+    engine.LoadScene("First");
+    engine.Step();
+    EXPECT_EQ(Switcher::sceneAfterLoad, "First");  // the frame ended in the scene it began in
+    EXPECT_EQ(nextBuilds, 1);
+    EXPECT_EQ(engine.activeSceneName(), "Next");
+    EXPECT_NE(engine.scene().FindObjectByName("N"), nullptr);
+}
+
+TEST(Engine, TimeScaleIsKeptBetweenZeroAndAHundred) {
+    struct Case {
+        float scale;
+        float expected;
+    } cases[] = {
+        {-1, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), 100},
+        {1e9f, 100},
+        {2.5f, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        Engine engine;
+        engine.SetFrameDelta(0.1f);
+        Stepper& stepper = engine.scene().CreateGameObject("S").AddComponent<Stepper>();
+        Time::SetTimeScale(c.scale);
+        EXPECT_EQ(Time::timeScale(), c.expected);
+        engine.Step();  // must end, with a finite clock
+        EXPECT_TRUE(std::isfinite(Time::time()));
+        EXPECT_NEAR(Time::time(), 0.1f * c.expected, 1e-4f);
+        EXPECT_NEAR(stepper.fixedSteps, 0.1f * c.expected / 0.02f, 1.0f);  // the rest waits for the next frame
+    }
+}
+
+TEST(Engine, RunForCountsFramesAndNeverOverflows) {
+    Engine engine;
+    engine.SetFrameDelta(0.1f);
+    engine.RunFor(1);
+    EXPECT_EQ(Time::frameCount(), 10);
+    for (float seconds : {-1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        engine.RunFor(seconds);
+        EXPECT_EQ(Time::frameCount(), 10) << seconds;
+    }
+    EXPECT_FALSE(engine.RunUntil([] { return false; }, std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_EQ(Time::frameCount(), 10);
+    for (float delta : {0.0f, -0.1f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(engine.SetFrameDelta(delta), std::invalid_argument) << delta;
+    EXPECT_FLOAT_EQ(engine.frameDelta(), 0.1f);
+}
+
+TEST(Engine, CurrentEngineSurvivesEnginesEndingOutOfOrder) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(&Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Current(), second.get());
+    second.reset();
+    EXPECT_FALSE(Engine::HasCurrent());
+
+    Engine outer;
+    {
+        Engine inner;
+        EXPECT_EQ(&Engine::Current(), &inner);
+    }
+    EXPECT_EQ(&Engine::Current(), &outer);
+}
+
+TEST(Engine, SceneIsReachableWhileTheOldOneUnloads) {
+    Engine engine;
+    engine.RegisterScene("A", [](Scene& s) { s.CreateGameObject("L").AddComponent<Looker>(); });
+    engine.RegisterScene("B", [](Scene&) {});
+    engine.LoadScene("A");
+    Scene* old = &engine.scene();
+    engine.LoadScene("B");
+    EXPECT_EQ(Looker::seen, old);
+}
+
+}  // namespace
