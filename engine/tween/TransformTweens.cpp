@@ -33,21 +33,14 @@ Tween BeginValue(Transform& t, typename ValueTweenPlugin<T>::Getter get, typenam
 // One axis of the position: writes that axis only, keeping the others as they are then.
 Tween MoveAxis(Transform& t, int axis, float end, float duration, bool local) {
     Transform* tr = &t;
-    if (local)
-        return BeginValue<float>(
-            t, [tr, axis] { return tr->localPosition()[axis]; },
-            [tr, axis](float v) {
-                Vec3 p = tr->localPosition();
-                p[axis] = v;
-                tr->SetLocalPosition(p);
-            },
-            end, duration);
+    Vec3 (Transform::*get)() const = local ? &Transform::localPosition : &Transform::position;
+    void (Transform::*set)(Vec3) = local ? &Transform::SetLocalPosition : &Transform::SetPosition;
     return BeginValue<float>(
-        t, [tr, axis] { return tr->position()[axis]; },
-        [tr, axis](float v) {
-            Vec3 p = tr->position();
+        t, [tr, axis, get] { return (tr->*get)()[axis]; },
+        [tr, axis, get, set](float v) {
+            Vec3 p = (tr->*get)();
             p[axis] = v;
-            tr->SetPosition(p);
+            (tr->*set)(p);
         },
         end, duration);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NoReferences.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,14 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Loads nothing: clips need no references.
-class NoRefs : public LoadContext {
-public:
-    GameObject* ResolveObject(const Json&) override { return nullptr; }
-    Component* ResolveComponent(const Json&, const TypeInfo&) override { return nullptr; }
-    Template ResolveTemplate(const Json&) override { return {}; }
-};
 
 class Bytes {
 public:
@@ -76,7 +70,7 @@ protected:
     }
 
     std::filesystem::path root;
-    NoRefs refs;
+    NoReferences refs;
 };
 
 TEST_F(AudioClipTest, WavFileGivesItsLengthAndIsReadOnce) {

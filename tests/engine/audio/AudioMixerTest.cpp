@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NoReferences.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -13,13 +15,6 @@
 
 namespace engine {
 namespace {
-
-class NoRefs : public LoadContext {
-public:
-    GameObject* ResolveObject(const Json&) override { return nullptr; }
-    Component* ResolveComponent(const Json&, const TypeInfo&) override { return nullptr; }
-    Template ResolveTemplate(const Json&) override { return {}; }
-};
 
 // The game's four snapshots over a music and an effects group; frames of a quarter
 // second keep the time sums exact.
@@ -45,7 +40,7 @@ protected:
     const std::string& Current() const { return mixer.currentSnapshot()->name(); }
 
     Engine engine;
-    NoRefs refs;
+    NoReferences refs;
     AudioMixer& mixer;
     AudioMixerGroup* music = nullptr;
     AudioMixerGroup* effects = nullptr;

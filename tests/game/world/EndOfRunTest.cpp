@@ -2,6 +2,7 @@
 #include "game/world/FinishTrigger.h"
 
 #include "../WorldFixture.h"
+#include "NoReferences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,11 +27,7 @@ protected:
         winMenu->SetActive(false);
         Set(*hudManager, "winMenu", &winMenu->transform());
         winClip = AudioClip::Create("win", 3);
-        struct ClipRef final : LoadContext {
-            GameObject* ResolveObject(const Json&) override { return nullptr; }
-            Component* ResolveComponent(const Json&, const TypeInfo&) override { return nullptr; }
-            Template ResolveTemplate(const Json&) override { return {}; }
-        } ctx;
+        NoReferences ctx;
         SoundManager::StaticType().FindField("winSound")->load(*soundManager, Json("win"), ctx);
 
         // The player's body: a small sphere on a kinematic body, so that triggers see it.
