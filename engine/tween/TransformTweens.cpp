@@ -91,12 +91,13 @@ Tween DOLookAt(Transform& t, Vec3 towards, float duration, Vec3 up) {
     return Begin(t, std::make_unique<LookAtPlugin>(t, towards, up), duration);
 }
 
-Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
-                      bool fadeOut, ShakeRandomnessMode randomnessMode) {
+namespace {
+Tween ShakeBy(Transform& t, float duration, Vec3 strength, bool perAxis, int vibrato, float randomness, bool snapping,
+              bool fadeOut, ShakeRandomnessMode randomnessMode) {
     ShakeSettings s;
     s.duration = duration;
-    s.strength = Vec3(strength);
-    s.perAxisStrength = false;
+    s.strength = strength;
+    s.perAxisStrength = perAxis;
     s.vibrato = vibrato;
     s.randomness = randomness;
     s.snapping = snapping;
@@ -104,19 +105,16 @@ Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato,
     s.randomnessMode = randomnessMode;
     return Shake(t, s);
 }
+}  // namespace
+
+Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
+                      bool fadeOut, ShakeRandomnessMode randomnessMode) {
+    return ShakeBy(t, duration, Vec3(strength), false, vibrato, randomness, snapping, fadeOut, randomnessMode);
+}
 
 Tween DOShakePosition(Transform& t, float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
                       bool fadeOut, ShakeRandomnessMode randomnessMode) {
-    ShakeSettings s;
-    s.duration = duration;
-    s.strength = strength;
-    s.perAxisStrength = true;
-    s.vibrato = vibrato;
-    s.randomness = randomness;
-    s.snapping = snapping;
-    s.fadeOut = fadeOut;
-    s.randomnessMode = randomnessMode;
-    return Shake(t, s);
+    return ShakeBy(t, duration, strength, true, vibrato, randomness, snapping, fadeOut, randomnessMode);
 }
 
 int DOKill(Transform& t, bool complete) { return SystemOf(t).Kill(&t, complete); }
