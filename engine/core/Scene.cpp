@@ -267,23 +267,15 @@ void Scene::RunStarts() {
     scratch_.clear();
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::RunPhase(void (Component::*step)(), const char* name) {
     MergeAdded();
     for (size_t i = 0; i < ordered_.size(); ++i)
-        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "physics step", [&] { c->FixedUpdate(); });
+        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, name, [&] { (c->*step)(); });
 }
 
-void Scene::RunUpdate() {
-    MergeAdded();
-    for (size_t i = 0; i < ordered_.size(); ++i)
-        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "per-frame step", [&] { c->Update(); });
-}
-
-void Scene::RunLateUpdate() {
-    MergeAdded();
-    for (size_t i = 0; i < ordered_.size(); ++i)
-        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, "late step", [&] { c->LateUpdate(); });
-}
+void Scene::RunFixedUpdate() { RunPhase(&Component::FixedUpdate, "physics step"); }
+void Scene::RunUpdate() { RunPhase(&Component::Update, "per-frame step"); }
+void Scene::RunLateUpdate() { RunPhase(&Component::LateUpdate, "late step"); }
 
 // ---- routines --------------------------------------------------------------
 

@@ -78,14 +78,6 @@ public:
     void RunLateUpdate();
     void RunEndOfFrame();
 
-    // Components that get the per-frame calls, in their call order. Physics and
-    // other services use it to deliver calls in the same stable order.
-    template <class F> void ForEachActiveComponent(F f) {
-        MergeAdded();
-        for (size_t i = 0; i < ordered_.size(); ++i)
-            if (Component* c = ordered_[i]; c && Callable(*c)) f(*c);
-    }
-
     // Runs one of a component's steps; an exception that leaves it is logged with the
     // component named, and false returned.
     template <class F> bool Guard(Component& c, const char* step, F&& f) {
@@ -135,6 +127,8 @@ private:
     void SetComponentEnabled(Component& c, bool enabled);
     bool Callable(const Component& c) const;
     void MergeAdded();
+    // One per-frame phase: the step of every callable component, in call order.
+    void RunPhase(void (Component::*step)(), const char* name);
     void StopRoutinesOf(const Component& c);
     void ResumeRoutine(size_t index);
     RoutineId StartRoutine(Component& owner, Routine routine);
