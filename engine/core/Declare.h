@@ -49,7 +49,7 @@ public:
         return *this;
     }
 
-    // An injectable link field: C* or std::vector<C*>, with its rule.
+    // An injectable link field: C*, Ref<C> or a vector of them, with its rule.
     template <class C>
     TypeBuilder& Inject(const char* name, C* T::*member, std::shared_ptr<const FieldAttribute> rule) {
         info_.injects.push_back(InjectDecl{name, &C::StaticType, false, std::move(rule),
@@ -60,6 +60,25 @@ public:
     }
     template <class C>
     TypeBuilder& Inject(const char* name, std::vector<C*> T::*member, std::shared_ptr<const FieldAttribute> rule) {
+        info_.injects.push_back(InjectDecl{name, &C::StaticType, true, std::move(rule),
+                                           [member](Object& o, std::span<Component* const> found) {
+                                               auto& field = static_cast<T&>(o).*member;
+                                               field.clear();
+                                               for (Component* c : found) field.push_back(static_cast<C*>(c));
+                                           }});
+        return *this;
+    }
+
+    template <class C>
+    TypeBuilder& Inject(const char* name, Ref<C> T::*member, std::shared_ptr<const FieldAttribute> rule) {
+        info_.injects.push_back(InjectDecl{name, &C::StaticType, false, std::move(rule),
+                                           [member](Object& o, std::span<Component* const> found) {
+                                               static_cast<T&>(o).*member = found.empty() ? nullptr : static_cast<C*>(found[0]);
+                                           }});
+        return *this;
+    }
+    template <class C>
+    TypeBuilder& Inject(const char* name, std::vector<Ref<C>> T::*member, std::shared_ptr<const FieldAttribute> rule) {
         info_.injects.push_back(InjectDecl{name, &C::StaticType, true, std::move(rule),
                                            [member](Object& o, std::span<Component* const> found) {
                                                auto& field = static_cast<T&>(o).*member;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeInfo.h"
 
@@ -169,6 +170,20 @@ struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         v = static_cast<C*>(ctx.ResolveComponent(j, C::StaticType()));
     }
     static void Store(C* const& v, Json& j, StoreContext& ctx) { j = ctx.RefOf(static_cast<const Component*>(v)); }
+};
+
+// A link field is stored like the pointer it holds.
+template <class C>
+struct FieldCodec<Ref<C>> {
+    static void Load(Ref<C>& v, const Json& j, LoadContext& ctx) {
+        C* p = nullptr;
+        FieldCodec<C*>::Load(p, j, ctx);
+        v = p;
+    }
+    static void Store(const Ref<C>& v, Json& j, StoreContext& ctx) {
+        C* const p = v.get();
+        FieldCodec<C*>::Store(p, j, ctx);
+    }
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 class NotificationManager;
 class SimpleCharacterController;
@@ -21,16 +22,16 @@ public:
     float deceleration = 4;
     float currentSpeed = 0;
     float totalDistanceTraveled = 0;
-    engine::TextLabel* totalDistanceTravaledText = nullptr;
+    engine::Ref<engine::TextLabel> totalDistanceTravaledText;
     engine::Vec3 lastTrainPosition{0, 0, 0};
     engine::Vec3 trainMovement{0, 0, 0};
     engine::Vec3 trainVelocity{0, 0, 0};
-    engine::GameObject* trainFire = nullptr;
-    engine::GameObject* trainSmoke = nullptr;
+    engine::Ref<engine::GameObject> trainFire;
+    engine::Ref<engine::GameObject> trainSmoke;
     float currentFuel = 0;
     float maxFuel = 100;
     float burnRate = 0.5f;
-    engine::Slider* fuelBar = nullptr;
+    engine::Ref<engine::Slider> fuelBar;
     bool isEngineRunning = false;
     bool cantMove = false;
     float nextMilestone = 800;
@@ -58,9 +59,9 @@ private:
     // Rejects a scene that leaves out a gauge or gives no room for fuel.
     void CheckFields() const;
 
-    NotificationManager* notificationManager = nullptr;
-    SimpleCharacterController* simpleCharacterController = nullptr;
-    engine::AudioSource* trainSound = nullptr;
+    engine::Ref<NotificationManager> notificationManager;
+    engine::Ref<SimpleCharacterController> simpleCharacterController;
+    engine::Ref<engine::AudioSource> trainSound;
     // Each stop counts up, so that an unmute scheduled before a stop does nothing.
     unsigned stops_ = 0;
 };
