@@ -32,9 +32,11 @@ class Stepper : public Component {
     ENGINE_TYPE(Stepper)
 public:
     int fixedSteps = 0;
+    int updates = 0;
 
 protected:
     void FixedUpdate() override { ++fixedSteps; }
+    void Update() override { ++updates; }
 };
 
 // Looks at the engine's scene while its own goes (as services do).
@@ -52,6 +54,7 @@ protected:
 ENGINE_DEFINE_TYPE(Switcher, Component) {}
 ENGINE_DEFINE_TYPE(Stepper, Component) {}
 ENGINE_DEFINE_TYPE(Looker, Component) {}
+
 
 namespace {
 
@@ -110,6 +113,68 @@ TEST(Engine, RunForCountsFramesAndNeverOverflows) {
     for (float delta : {0.0f, -0.1f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
         EXPECT_THROW(engine.SetFrameDelta(delta), std::invalid_argument) << delta;
     EXPECT_FLOAT_EQ(engine.frameDelta(), 0.1f);
+}
+
+// Spawns a Stepper on its own object from its first physics step.
+class Spawner : public Component {
+    ENGINE_TYPE(Spawner)
+public:
+    Stepper* spawned = nullptr;
+
+protected:
+    void FixedUpdate() override {
+        if (!spawned) spawned = &gameObject().AddComponent<Stepper>();
+    }
+};
+ENGINE_DEFINE_TYPE(Spawner, Component) {}
+
+TEST(Engine, FrameClockCapsLongFramesAndKeepsFixedStepsOnTheScaledClock) {
+    {
+        SCOPED_TRACE("a long frame is cut to the maximum");
+        Engine engine;
+        engine.SetFrameDelta(1);
+        Stepper& s = engine.scene().CreateGameObject("S").AddComponent<Stepper>();
+        engine.Step();
+        EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
+        EXPECT_EQ(s.fixedSteps, 16);  // 1/3 s holds sixteen steps of 0.02 s
+    }
+    {
+        SCOPED_TRACE("a component made in a physics step starts and updates in that frame");
+        Engine engine;
+        engine.SetFrameDelta(0.02f);
+        Spawner& spawner = engine.scene().CreateGameObject("S").AddComponent<Spawner>();
+        engine.Step();  // its own start ran before the fixed steps of this first frame
+        ASSERT_NE(spawner.spawned, nullptr);
+        EXPECT_EQ(spawner.spawned->updates, 1);
+    }
+    {
+        SCOPED_TRACE("0.01 s frames at a quarter speed: the step due after eight frames runs");
+        Engine engine;
+        engine.SetFrameDelta(0.01f);
+        Stepper& s = engine.scene().CreateGameObject("S").AddComponent<Stepper>();
+        Time::SetTimeScale(0.25f);
+        engine.RunFrames(7);
+        EXPECT_EQ(s.fixedSteps, 0);
+        engine.Step();
+        EXPECT_EQ(s.fixedSteps, 1);
+    }
+    {
+        SCOPED_TRACE("a new scene's first frame owes nothing to the old scene's time");
+        Engine engine;
+        engine.SetFrameDelta(0.015f);
+        Stepper* fresh = nullptr;
+        engine.RegisterScene("Old", [](Scene& s) { s.CreateGameObject("S").AddComponent<Stepper>(); });
+        engine.RegisterScene("New", [&](Scene& s) { fresh = &s.CreateGameObject("S").AddComponent<Stepper>(); });
+        engine.LoadScene("Old");
+        engine.Step();  // 0.015 s left over, short of a step
+        engine.LoadScene("New");
+        engine.Step();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->fixedSteps, 0);
+        engine.Step();
+        EXPECT_EQ(fresh->fixedSteps, 1);
+    }
 }
 
 TEST(Engine, CurrentEngineSurvivesEnginesEndingOutOfOrder) {

@@ -334,6 +334,52 @@ TEST_F(Lifecycle, ObjectsDestroyedFromInsideCallbacksGetNoFurtherCalls) {
     EXPECT_TRUE(scene().roots().empty());
 }
 
+TEST_F(Lifecycle, CallbacksThatDestroyDeactivateOrAddDuringTheirOwnStepAreHeldBack) {
+    {
+        SCOPED_TRACE("destroying its own object again from OnDestroy");
+        GameObject& g = scene().CreateGameObject("A");
+        Add(g, "a").onCall = [this](Recorder& self, const std::string& step) {
+            if (step == "OnDestroy") scene().DestroyImmediate(&self.gameObject());
+        };
+        scene().DestroyImmediate(&g);
+        EXPECT_EQ(CountOf("a.OnDestroy"), 1);
+    }
+    Journal().clear();
+    {
+        SCOPED_TRACE("deactivating its own object from Awake");
+        GameObject& g = scene().CreateGameObject("B");
+        {
+            Scene::ActivationBatch batch(scene());
+            Recorder& r = g.AddComponent<Recorder>();
+            r.label = "b";
+            r.onCall = [](Recorder& self, const std::string& step) {
+                if (step == "Awake") self.gameObject().SetActive(false);
+            };
+        }
+        EXPECT_EQ(CountOf("b.Awake"), 1);
+        EXPECT_EQ(CountOf("b.OnEnable"), 0);
+        engine.Step();
+        EXPECT_EQ(CountOf("b.Start"), 0);
+    }
+    Journal().clear();
+    {
+        SCOPED_TRACE("adding a component while the scene unloads");
+        engine.RegisterScene("Going", [](Scene& s) {
+            Recorder& r = s.CreateGameObject("Going").AddComponent<Recorder>();
+            r.label = "going";
+            r.onCall = [](Recorder& self, const std::string& step) {
+                if (step == "OnDestroy") self.scene().CreateGameObject("Late").AddComponent<Recorder>().label = "late";
+            };
+        });
+        engine.RegisterScene("Next", [](Scene&) {});
+        engine.LoadScene("Going");
+        engine.LoadScene("Next");
+        EXPECT_EQ(CountOf("going.OnDestroy"), 1);
+        EXPECT_EQ(CountOf("late.Awake"), 0);
+        EXPECT_EQ(CountOf("late.OnEnable"), 0);
+    }
+}
+
 TEST_F(Lifecycle, QueriesMatchDerivedClassesAndInactiveObjectsOnRequest) {
     GameObject& root = scene().CreateGameObject("Root");
     GameObject& hidden = scene().CreateGameObject("Hidden", &root.transform());

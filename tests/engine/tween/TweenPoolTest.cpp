@@ -116,6 +116,57 @@ TEST_F(TweenPoolTest, Loops) {
     }
 }
 
+TEST_F(TweenPoolTest, AtFramesOfTwoHundredthsLoopsAndEndsFallOnTheirOwnFrames) {
+    constexpr float kFrame = 0.02f;  // not exact in binary: the sums must still land on the frame
+    {
+        SCOPED_TRACE("no loops plays once");
+        pool = std::make_shared<TweenPool>();  // each case on its own: the values live in the block
+        float v = 0;
+        int done = 0;
+        Tween t = Linear(v, 1, 0.1f).SetLoops(0).OnComplete([&] { ++done; });
+        Run(5, kFrame, kFrame);
+        EXPECT_FLOAT_EQ(v, 1);
+        EXPECT_FALSE(t.IsActive());
+        Run(5, kFrame, kFrame);
+        EXPECT_EQ(done, 1);
+    }
+    {
+        SCOPED_TRACE("0.3 s ends on its fifteenth frame");
+        pool = std::make_shared<TweenPool>();  // each case on its own: the values live in the block
+        float v = 0;
+        Tween t = Linear(v, 1, 0.3f);
+        Run(14, kFrame, kFrame);
+        EXPECT_TRUE(t.IsActive());
+        EXPECT_LT(v, 1);
+        Run(1, kFrame, kFrame);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_FLOAT_EQ(v, 1);
+    }
+    {
+        SCOPED_TRACE("a looping sequence starts its next loop from its start");
+        pool = std::make_shared<TweenPool>();  // each case on its own: the values live in the block
+        float v = 0;
+        Sequence s = NewSequence();
+        s.Append(Linear(v, 1, 0.3f)).SetLoops(2);
+        Run(15, kFrame, kFrame);
+        EXPECT_FLOAT_EQ(v, 1);
+        Run(1, kFrame, kFrame);
+        EXPECT_NEAR(v, 0.02f / 0.3f, 1e-4f);
+        EXPECT_TRUE(s.IsActive());
+    }
+    {
+        SCOPED_TRACE("one frame across two loops completes once");
+        pool = std::make_shared<TweenPool>();  // each case on its own: the values live in the block
+        float v = 0;
+        int done = 0;
+        Tween t = Linear(v, 1, 0.02f).SetLoops(2).OnComplete([&] { ++done; });
+        Run(1, 3 * kFrame, 3 * kFrame);
+        EXPECT_FLOAT_EQ(v, 1);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(done, 1);
+    }
+}
+
 TEST_F(TweenPoolTest, YoyoPlaysTheEaseBackwards) {
     float v = 0;
     Float(v, 1, 1.0f).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo);

@@ -60,6 +60,17 @@ TEST_F(Platforms, APlayerOnATurningPlatformIsSwungAndTurnedWithIt) {
     EXPECT_NEAR(player->eulerAngles().y - yawBefore, 8, 0.5f);
 }
 
+TEST_F(Platforms, JumpingOffATurningPlatformStopsTheTurning) {
+    Platform({0, 0.5f, 50}, {0, 0.5f, 50}, {0, 0.5f, 50}, 0, 64);
+    player->SetPosition({2, 1.05f, 50});
+    Settle();
+    controller->Jump();
+    Ticks(1);
+    const float yaw = player->eulerAngles().y;
+    Ticks(8);  // in the air
+    EXPECT_NEAR(player->eulerAngles().y, yaw, 1e-3f);
+}
+
 TEST_F(Platforms, ATurnAtRightAnglesToThePlayersUpSwingsButDoesNotTurn) {
     // Turning about its parent's up, the parent lying on its side: the axis is world x.
     GameObject& tilted = Make("Tilted");

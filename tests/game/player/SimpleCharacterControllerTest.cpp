@@ -72,6 +72,17 @@ TEST_F(Movement, WalkingOffAnEdgeEndsTheGroundAtOnce) {
     EXPECT_FALSE(Grounded());
 }
 
+TEST_F(Movement, WalkingOffALedgeAfterALandingFallsFromRest) {
+    Box("Ledge", {0, 2.5f, 30}, {4, 1, 4});
+    player->SetPosition({0, 8, 30});  // lands at several metres a second
+    Ticks(96);
+    ASSERT_TRUE(Grounded());
+    player->SetPosition({10, 3.05f, 30});
+    Ticks(1);
+    ASSERT_FALSE(Grounded());
+    EXPECT_NEAR(Rise(), -25 * kTick, 1e-4f);
+}
+
 TEST_F(Movement, ACeilingTurnsTheRiseIntoAFall) {
     Box("Ceiling", {0, 2.6f, 0}, {10, 0.2f, 10});
     Settle();

@@ -123,6 +123,37 @@ TEST_F(World, OldLocationsGoOnlyWhenFarBehindAndMoreThanFiveAreKept) {
     EXPECT_FALSE(Alive(start));
 }
 
+TEST_F(World, TheOldestGoesOnlyWhenMoreThanTwoLengthsBehindAndMoreThanTheKeptNumberRemain) {
+    struct Case {
+        const char* name;
+        int keep;
+        int advances;     // before the shift that decides
+        float trainZ;     // just before that shift
+        bool startStays;
+    } cases[] = {
+        // After one shift the start is at -100; the train goes back by 100 too.
+        {"more than kept, 160 behind", 1, 0, -160, true},
+        {"more than kept, 210 behind", 1, 0, -210, false},
+        // After five shifts the start is at -500 with seven chunks.
+        {"exactly as many as kept, 460 behind", 7, 4, -40, true},
+        {"one more than kept, 460 behind", 6, 4, -40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.RegisterScene("Case", [](Scene&) {});
+        engine.LoadScene("Case");
+        Random::InitState(7);
+        BuildWorld();
+        manager->locationsToKeep = c.keep;
+        Frames(1);
+        for (int i = 0; i < c.advances; ++i) Advance();
+        Ref<GameObject> first = start;
+        train->SetPosition({0, 0, c.trainZ});
+        Advance();
+        EXPECT_EQ(Alive(first.get()), c.startStays);
+    }
+}
+
 TEST_F(World, NothingIsRemovedWhileTheOldestIsNear) {
     BuildWorld();
     manager->locationsToKeep = 1;
