@@ -6,6 +6,7 @@
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -23,13 +24,23 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world, float aspect) const {
-    const Vec3 local = transform().InverseTransformPoint(world);
+int Camera::pixelWidth() const { return Input::screenWidth(); }
+int Camera::pixelHeight() const { return Input::screenHeight(); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 view = glm::inverse(transform().rotation()) * (world - transform().position());
+    if (std::abs(view.z) < 1e-6f) return {0.5f, 0.5f, view.z};
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    if (std::abs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
-    const float x = local.x / (local.z * tanHalf * aspect);
-    const float y = local.y / (local.z * tanHalf);
-    return {0.5f + x * 0.5f, 0.5f + y * 0.5f, local.z};
+    const float x = view.x / (view.z * tanHalf * aspect());
+    const float y = view.y / (view.z * tanHalf);
+    return {0.5f + x * 0.5f, 0.5f + y * 0.5f, view.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
 }  // namespace engine

@@ -4,7 +4,12 @@
 
 namespace engine {
 
-// A view into the scene. The main camera is the enabled camera tagged "MainCamera".
+// A perspective view into the scene. The main camera is the enabled camera tagged "MainCamera".
+//
+// Projections follow the view axis (the camera's forward): a point's depth z is its distance
+// along that axis (unit: m), negative for a point behind the camera, whose x and y then come
+// out mirrored through the centre, as with any perspective divide. A point in the camera's own
+// plane (z = 0) projects to the centre. The camera's scale plays no part.
 class Camera final : public Component {
     ENGINE_TYPE(Camera)
 public:
@@ -13,8 +18,17 @@ public:
     float farClipPlane = 1000;
 
     static Camera* main();
-    // (0, 0) bottom left to (1, 1) top right; z is the distance along the view axis.
-    Vec3 WorldToViewportPoint(Vec3 world, float aspect) const;
+
+    // The screen the camera draws to, in pixels (the input's screen size).
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;  // width / height
+
+    // (0, 0) bottom left to (1, 1) top right of the view.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    // Pixels from the bottom left of the screen.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
 };
 
 }  // namespace engine

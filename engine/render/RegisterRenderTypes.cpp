@@ -3,10 +3,12 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 void RegisterRenderTypes() {
     TypeRegistry::Register(Camera::StaticType());
     TypeRegistry::Register(MeshRenderer::StaticType());
+    TypeRegistry::Register(SpriteRenderer::StaticType());
 }
 }  // namespace engine
