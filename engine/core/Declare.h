@@ -1,10 +1,11 @@
 #pragma once
 // Writing a class's one declaration, in its .cpp:
 //
-//   ENGINE_DEFINE_TYPE(TrainManager, Component) {
-//       t.Field("trainSpeed", &TrainManager::trainSpeed);
-//       t.Inject("notificationManager", &TrainManager::notificationManager, std::make_shared<Quillet::FromAny>());
-//       t.Operation("StartEngine", &TrainManager::StartEngine);
+//   ENGINE_DEFINE_TYPE(Lamp, Component) {
+//       t.Field("brightness", &Lamp::brightness);
+//       t.Inject("switchBoard", &Lamp::switchBoard, someRule);
+//       t.Operation("TurnOn", &Lamp::TurnOn);
+//       t.Requires<AudioSource>();  // adding a Lamp adds an AudioSource when the object has none
 //   }
 #include <memory>
 #include <type_traits>
@@ -97,6 +98,14 @@ public:
     TypeBuilder& Operation(const char* name, void (T::*fn)(const std::string&)) {
         info_.operations.push_back(
             OperationDecl{name, {}, [fn](Object& o, const std::string& text) { (static_cast<T&>(o).*fn)(text); }});
+        return *this;
+    }
+
+    // A class that every object carrying T also carries (added with T when missing).
+    template <class C>
+    TypeBuilder& Requires() {
+        static_assert(std::is_base_of_v<Component, C>, "a required class is a component class");
+        info_.required.push_back(&C::StaticType);
         return *this;
     }
 

@@ -50,12 +50,47 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     scene_->Register(ref);
 }
 
-Component& GameObject::AddComponent(const TypeInfo& type) {
+Component& GameObject::Create(const TypeInfo& type) {
     if (!type.create) throw std::invalid_argument("component class " + type.name + " cannot be created");
     std::unique_ptr<Component> c = type.create();
     Component& ref = *c;
     Attach(std::move(c));
     return ref;
+}
+
+void GameObject::AddRequired(const TypeInfo& type) {
+    std::vector<const TypeInfo*> chain{&type};
+    AddRequired(type, chain);
+}
+
+// `chain` holds the classes being added, so that two classes requiring each other fail
+// instead of adding each other for ever.
+void GameObject::AddRequired(const TypeInfo& type, std::vector<const TypeInfo*>& chain) {
+    if (destroyed_ || dying_) return;
+    for (const TypeInfo* required : type.RequiredComponents()) {
+        if (GetComponent(*required)) continue;
+        for (const TypeInfo* t : chain)
+            if (t == required)
+                throw std::logic_error("component classes " + type.name + " and " + required->name + " require each other");
+        chain.push_back(required);
+        AddRequired(*required, chain);
+        chain.pop_back();
+        Create(*required);
+    }
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    AddRequired(type);
+    return Create(type);
+}
+
+std::vector<Component*> GameObject::AddComponents(const std::vector<const TypeInfo*>& types) {
+    Scene::ActivationBatch batch(*scene_);
+    std::vector<Component*> added;
+    added.reserve(types.size());
+    for (const TypeInfo* type : types) added.push_back(&Create(*type));
+    for (const TypeInfo* type : types) AddRequired(*type);
+    return added;
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {

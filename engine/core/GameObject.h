@@ -39,14 +39,21 @@ public:
     // Components in component order (the transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Adding a class first adds the classes it requires that the object lacks, so that
+    // they are there for its creation step.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
+        AddRequired(T::StaticType());
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         Attach(std::move(c));
         return ref;
     }
     Component& AddComponent(const TypeInfo& type);  // by declaration; the type must be creatable
+    // Adds the classes in this order, then whatever they require that the object still
+    // lacks, before any of them is created; returns the listed ones, in order. This is
+    // how a file's list of components keeps its order and its entry numbers.
+    std::vector<Component*> AddComponents(const std::vector<const TypeInfo*>& types);
 
     // Queries: every one matches derived classes.
     Component* GetComponent(const TypeInfo& type) const;
@@ -79,6 +86,9 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> c);
+    Component& Create(const TypeInfo& type);
+    void AddRequired(const TypeInfo& type);
+    void AddRequired(const TypeInfo& type, std::vector<const TypeInfo*>& chain);
     template <class T, class F> static std::vector<T*> Cast(F fill) {
         std::vector<Component*> raw;
         fill(raw);

@@ -437,11 +437,12 @@ private:
         if (o.rotation) t.SetLocalRotation(*o.rotation);
         if (o.scale) t.SetLocalScale(*o.scale);
         if (o.active) object->SetActive(*o.active);
-        for (const ComponentPlan& c : o.components) {
-            Component& added = object->AddComponent(*c.type);
-            if (!c.enabled) added.SetEnabled(false);
-            components_[index].push_back(&added);
-        }
+        // The file's entries keep their numbers; the classes they require come after them.
+        std::vector<const TypeInfo*> types;
+        for (const ComponentPlan& c : o.components) types.push_back(c.type);
+        components_[index] = object->AddComponents(types);
+        for (size_t k = 0; k < o.components.size(); ++k)
+            if (!o.components[k].enabled) components_[index][k]->SetEnabled(false);
         for (size_t child : o.children) Create(child, &t);
     }
 
@@ -832,11 +833,17 @@ GameObject* SceneLoader::Clone(Scene& scene, const GameObject& original, Transfo
         to.SetLocalRotation(world ? from.rotation() : from.localRotation());
         to.SetLocalScale(world ? from.lossyScale() : from.localScale());
         copy.SetActive(g.activeSelf());
+        std::vector<const Component*> originals;
+        std::vector<const TypeInfo*> types;
         for (const auto& c : g.components()) {
             if (c.get() == &from || c->IsDestroyed()) continue;
-            Component& added = copy.AddComponent(c->GetType());
-            if (!c->enabled()) added.SetEnabled(false);
-            pairs[i].emplace_back(c.get(), &added);
+            originals.push_back(c.get());
+            types.push_back(&c->GetType());
+        }
+        const std::vector<Component*> added = copy.AddComponents(types);
+        for (size_t k = 0; k < added.size(); ++k) {
+            if (!originals[k]->enabled()) added[k]->SetEnabled(false);
+            pairs[i].emplace_back(originals[k], added[k]);
         }
     }
     CopyLinks links(store, copies);

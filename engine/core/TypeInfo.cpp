@@ -38,6 +38,15 @@ void TypeInfo::Validate(const Object& object) const {
         for (const auto& check : t->validators) check(object);
 }
 
+std::vector<const TypeInfo*> TypeInfo::RequiredComponents() const {
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
+    std::vector<const TypeInfo*> out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& type : (*it)->required) out.push_back(&type());
+    return out;
+}
+
 namespace {
 std::map<std::string, const TypeInfo*>& Types() {
     static std::map<std::string, const TypeInfo*> types;

@@ -58,6 +58,9 @@ struct TypeInfo {
     std::vector<FieldDecl> fields;
     std::vector<InjectDecl> injects;
     std::vector<OperationDecl> operations;
+    // Classes that an object carrying this one must also carry: adding this class adds
+    // them first, when the object has none. Asked for when needed, like injected classes.
+    std::vector<std::function<const TypeInfo&()>> required;
     // Checks of a loaded object's fields; each throws FieldError (with the field's
     // pointer) when the values cannot work together.
     std::vector<std::function<void(const Object&)>> validators;
@@ -71,6 +74,8 @@ struct TypeInfo {
     const OperationDecl* FindTextOperation(const std::string& operationName) const;
     // Runs the validators of this class and its bases.
     void Validate(const Object& object) const;
+    // The classes this class and its bases require, in declaration order, bases first.
+    std::vector<const TypeInfo*> RequiredComponents() const;
 };
 
 // Component classes by name, for the scene loader.

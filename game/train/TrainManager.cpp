@@ -39,6 +39,7 @@ ENGINE_DEFINE_TYPE(TrainManager, Component) {
     t.Operation("StartEngine", &TrainManager::StartEngine);
     t.Operation("StopEngine", &TrainManager::StopEngine);
     t.Validate(&TrainManager::CheckFields);
+    t.Requires<AudioSource>();  // the engine sound comes with the train
 }
 
 void TrainManager::CheckFields() const {
@@ -51,8 +52,6 @@ void TrainManager::CheckFields() const {
 }
 
 void TrainManager::Awake() {
-    // The engine sound comes with the train.
-    if (!gameObject().GetComponent<AudioSource>()) gameObject().AddComponent<AudioSource>();
     Quillet::Injector::Inject(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/wiring/Utils/MassInjector.h"
 
 using namespace engine;
 
@@ -184,6 +185,26 @@ TEST_F(Train, ZeroTimeStepKeepsTheLastVelocity) {
     Time::SetTimeScale(0);
     Frames(2);
     EXPECT_NEAR(trainManager->GetVelocity().z, 10, 1e-3f);
+}
+
+// The engine sound comes with the component, so a mass pass that runs before the
+// train's own creation step finds it.
+class TrainWiring : public WorldFixture {};
+
+TEST_F(TrainWiring, AMassPassFindsTheEngineSoundThatComesWithTheTrain) {
+    LogCapture log;
+    {
+        Scene::ActivationBatch batch(scene());
+        Make("Injector").AddComponent<Quillet::MassInjector>();
+        BuildTrain(50);
+        controller->isOnTrain = true;
+    }
+    Frames(1);
+    EXPECT_FALSE(log.Contains("exception"));
+    EXPECT_EQ(train->gameObject().GetComponents<AudioSource>().size(), 1u);
+    trainManager->StartEngine();
+    trainManager->StopEngine();
+    EXPECT_TRUE(TrainSound().mute());
 }
 
 }  // namespace
