@@ -29,6 +29,7 @@
 #include "game/train/TrainCabin.h"
 #include "game/train/TrainManager.h"
 #include "game/train/TrainStoperTrigger.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/world/FinishTrigger.h"
 #include "game/world/Fog.h"
 #include "game/world/Location.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes() {
     engine::RegisterCharacterTypes();
     Quillet::RegisterWiringTypes();
     RegisterCommonTypes();
+    RegisterTutorialTypes();
     RegisterOwnTypes();
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tutorial's component classes with the scene loader.
+void RegisterTutorialTypes();
