@@ -26,11 +26,10 @@ ENGINE_DEFINE_TYPE(OffscreenUIIcon, Component) {
     t.Field("hideIfPlayerFar", &OffscreenUIIcon::hideIfPlayerFar);
     t.Field("farDistance", &OffscreenUIIcon::farDistance);
     t.Inject("hudManager", &OffscreenUIIcon::hudManager, Quillet::Rule::Any());
+    t.Requires<SpriteRenderer>();  // the icon's picture
 }
 
 void OffscreenUIIcon::Awake() {
-    // The icon's picture comes from the object's sprite renderer.
-    if (!gameObject().GetComponent<SpriteRenderer>()) gameObject().AddComponent<SpriteRenderer>();
     Quillet::Injector::Inject(*this);
     uiCanvas = hudManager->gameObject().GetComponent<Canvas>();
 }

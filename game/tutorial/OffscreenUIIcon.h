@@ -16,8 +16,8 @@ class Transform;
 
 // A picture of its object on the HUD: it fades in while the object is away from the middle
 // of the view and, while the object is in front of the camera, sticks to the screen edge in
-// the object's direction. Its picture is the sprite of the object's sprite renderer (one is
-// added with the icon when the object has none).
+// the object's direction. Its picture is the sprite of the object's sprite renderer, which
+// the icon requires.
 class OffscreenUIIcon : public engine::Component {
     ENGINE_TYPE(OffscreenUIIcon)
 public:
