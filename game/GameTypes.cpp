@@ -30,6 +30,8 @@
 #include "game/train/TrainManager.h"
 #include "game/train/TrainStoperTrigger.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "game/world/FinishTrigger.h"
 #include "game/world/Fog.h"
 #include "game/world/Location.h"
@@ -62,6 +64,8 @@ void RegisterGameTypes() {
     Quillet::RegisterWiringTypes();
     RegisterCommonTypes();
     RegisterTutorialTypes();
+    RegisterSettingsTypes();
+    RegisterServiceTypes();
     RegisterOwnTypes();
 }
 

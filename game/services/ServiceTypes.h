@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the services' component classes with the scene loader.
+void RegisterServiceTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the settings' component classes with the scene loader.
+void RegisterSettingsTypes();
