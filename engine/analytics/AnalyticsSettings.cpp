@@ -1,12 +1,11 @@
 #include "engine/analytics/AnalyticsSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserFolders.h"
 
@@ -26,22 +25,31 @@ void Fail(const std::filesystem::path& file, const std::string& what) {
     Log::Error("Analytics: key file \"" + file.string() + "\" " + what);
 }
 
+// A key file holds one key; anything larger is not one.
+constexpr std::uintmax_t kMaxKeyFileBytes = 64 * 1024;
+
+// No message here quotes the file: any of its text may be the key.
 std::string ReadKeyFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, "cannot be opened");
+    if (file.empty()) return {};
+    const FileText read = ReadFileText(file, kMaxKeyFileBytes);
+    if (read.missing()) return {};
+    if (!read.read()) {
+        Fail(file, read.problem);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = nlohmann::json::parse(read.text);
     } catch (const nlohmann::json::parse_error& e) {
-        // The parser's own message quotes the text it read, which may be the key.
+        // The parser's own message quotes the text it read.
         Fail(file, "is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+        return {};
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any type; the message would quote the number.
+        Fail(file, "is not valid JSON (a number is out of range)");
+        return {};
+    } catch (const std::exception&) {
+        Fail(file, "cannot be read");
         return {};
     }
     if (!root.is_object()) {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserFolders.h"
 
@@ -18,27 +18,34 @@ void Fail(const std::filesystem::path& file, const std::string& what) {
     Log::Error("Localization: settings file \"" + file.string() + "\" " + what);
 }
 
-// The file's JSON, or nothing when it is missing. `corrupt` tells a bad file from a missing one.
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, bool& corrupt) {
+// A settings file holds a few names; anything larger is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+
+// The file's JSON, or nothing when it is missing. `corrupt` tells a bad file from a missing
+// one; `replaceable` whether writing may put a new file in its place (not over a pipe or a device).
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, bool& corrupt, bool& replaceable) {
     corrupt = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, "cannot be opened");
-        corrupt = true;
+    replaceable = true;
+    const FileText read = ReadFileText(file, kMaxSettingsBytes);
+    if (read.missing()) return std::nullopt;
+    corrupt = true;
+    if (!read.read()) {
+        Fail(file, read.problem);
+        std::error_code ec;
+        replaceable = std::filesystem::is_regular_file(file, ec);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        nlohmann::json root = nlohmann::json::parse(text.str());
-        if (root.is_object()) return root;
+        nlohmann::json root = nlohmann::json::parse(read.text);
+        if (root.is_object()) {
+            corrupt = false;
+            return root;
+        }
         Fail(file, "is not a JSON object");
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers too large for any type (1e400).
         Fail(file, std::string("is not valid JSON: ") + e.what());
     }
-    corrupt = true;
     return std::nullopt;
 }
 }  // namespace
@@ -51,8 +58,8 @@ std::filesystem::path LanguageSettings::UserFile(std::string_view appFolder) {
 
 std::optional<std::string> LanguageSettings::Read() const {
     if (file_.empty()) return std::nullopt;
-    bool corrupt = false;
-    std::optional<nlohmann::json> root = ReadJson(file_, corrupt);
+    bool corrupt = false, replaceable = true;
+    std::optional<nlohmann::json> root = ReadJson(file_, corrupt, replaceable);
     if (!root) return std::nullopt;
     auto it = root->find(kLanguageKey);
     if (it == root->end()) return std::nullopt;
@@ -65,8 +72,12 @@ std::optional<std::string> LanguageSettings::Read() const {
 
 bool LanguageSettings::Write(std::string_view language) const {
     if (file_.empty()) return false;
-    bool corrupt = false;
-    nlohmann::json root = ReadJson(file_, corrupt).value_or(nlohmann::json::object());
+    bool corrupt = false, replaceable = true;
+    nlohmann::json root = ReadJson(file_, corrupt, replaceable).value_or(nlohmann::json::object());
+    if (!replaceable) {
+        Fail(file_, "is not a regular file; the language is not remembered");
+        return false;
+    }
     if (corrupt) Log::Warning("Localization: replacing the unreadable settings file \"" + file_.string() + "\"");
     root[kLanguageKey] = std::string(language);
 

@@ -1,10 +1,8 @@
 #include "engine/loc/LanguageTable.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,21 +13,24 @@ void Fail(const std::string& source, const std::string& what) {
 }  // namespace
 
 std::optional<LanguageTable> LanguageTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file.string(), "cannot be opened");
+    const FileText read = ReadFileText(file, kMaxBytes);
+    if (read.missing()) {
+        Fail(file.string(), "does not exist");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    if (!read.read()) {
+        Fail(file.string(), read.problem);
+        return std::nullopt;
+    }
+    return Parse(read.text, file.string());
 }
 
 std::optional<LanguageTable> LanguageTable::Parse(std::string_view text, const std::string& source) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers too large for any type (1e400).
         Fail(source, std::string("is not valid JSON: ") + e.what());
         return std::nullopt;
     }

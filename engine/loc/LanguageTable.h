@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@ namespace engine {
 //   {"language": "English", "entries": {"key": "text", ...}}
 class LanguageTable {
 public:
+    // A larger file is refused unread.
+    static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+
     // Reads a table. Problems are logged as errors naming the file; a file that
     // cannot be used at all gives nothing, a bad entry is skipped on its own.
     static std::optional<LanguageTable> Load(const std::filesystem::path& file);

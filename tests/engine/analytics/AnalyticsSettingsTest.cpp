@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "tests/engine/loc/ScopedEnv.h"
 #include "tests/engine/loc/TempFolder.h"
@@ -65,6 +67,7 @@ TEST_P(AnalyticsKeyFileBad, IsAnErrorNamingTheFileButNotItsContent) {
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
     EXPECT_TRUE(log.Contains(file.string()));
     EXPECT_FALSE(log.Contains("aaaaaaaa"));
+    EXPECT_FALSE(log.Contains("12345678"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, AnalyticsKeyFileBad,
@@ -72,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Contents, AnalyticsKeyFileBad,
                                          std::string(R"({"apiKey": "aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee")"),
                                          std::string(R"(["aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"])"),
                                          std::string(R"({"key": "aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"})"),
-                                         std::string(R"({"apiKey": 5})")));
+                                         std::string(R"({"apiKey": 5})"),
+                                         // An unquoted key that is a number too large for any type.
+                                         std::string(R"({"apiKey": 12345678e12345678})"),
+                                         std::string(R"({"apiKey": "aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee", "n": 1e400})"),
+                                         std::string(64 * 1024 + 1, ' ')));
+
+TEST_F(AnalyticsSettingsTest, APipeInPlaceOfTheKeyFileIsRefusedWithoutWaiting) {
+    const auto file = folder.path() / "analytics.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    engine::LogCapture log;
+    EXPECT_EQ(Settings().ReadApiKey(), "");
+    EXPECT_TRUE(log.Contains("\"" + file.string() + "\" is not a regular file"));
+}
 
 }  // namespace

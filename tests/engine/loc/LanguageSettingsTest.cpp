@@ -1,6 +1,8 @@
 #include "engine/loc/LanguageSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -57,7 +59,7 @@ TEST(LanguageSettings, KeepsTheFilesOtherSettings) {
     EXPECT_EQ(stored["language"], "Russian");
 }
 
-class LanguageSettingsCorrupt : public testing::TestWithParam<const char*> {};
+class LanguageSettingsCorrupt : public testing::TestWithParam<std::string> {};
 
 TEST_P(LanguageSettingsCorrupt, IsAnErrorNamingTheFileAndCanBeReplaced) {
     TempFolder folder;
@@ -75,7 +77,10 @@ TEST_P(LanguageSettingsCorrupt, IsAnErrorNamingTheFileAndCanBeReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, LanguageSettingsCorrupt,
-                         testing::Values("{\"language\": \"Rus", "\x01\x02 not json", "[1, 2]", R"({"language": 1})"));
+                         testing::Values(std::string("{\"language\": \"Rus"), std::string("\x01\x02 not json"),
+                                         std::string("[1, 2]"), std::string(R"({"language": 1})"),
+                                         std::string(R"({"language": "Russian", "volume": 1e400})"),
+                                         std::string(64 * 1024 + 1, ' ')));
 
 TEST(LanguageSettings, UnwritableFileIsAnErrorNamingIt) {
     TempFolder folder;
@@ -85,6 +90,18 @@ TEST(LanguageSettings, UnwritableFileIsAnErrorNamingIt) {
     EXPECT_FALSE(engine::LanguageSettings(file).Write("Russian"));
     EXPECT_TRUE(log.Contains(file.string()));
     EXPECT_EQ(log.Entries().at(0).level, engine::LogLevel::Error);
+}
+
+TEST(LanguageSettings, APipeInPlaceOfTheFileIsRefusedWithoutWaitingAndIsNotReplaced) {
+    TempFolder folder;
+    const auto file = folder.path() / "settings.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    engine::LanguageSettings settings(file);
+    engine::LogCapture log;
+    EXPECT_FALSE(settings.Read());
+    EXPECT_TRUE(log.Contains("\"" + file.string() + "\" is not a regular file"));
+    EXPECT_FALSE(settings.Write("Russian"));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 }  // namespace

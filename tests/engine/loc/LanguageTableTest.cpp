@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "tests/engine/loc/TempFolder.h"
 
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadTable{R"({"language": "", "entries": {}})", "\"language\""},
                     BadTable{R"({"language": 7, "entries": {}})", "\"language\""},
                     BadTable{R"({"language": "English"})", "\"entries\""},
-                    BadTable{R"({"language": "English", "entries": ["Coal"]})", "\"entries\""}));
+                    BadTable{R"({"language": "English", "entries": ["Coal"]})", "\"entries\""},
+                    BadTable{R"({"language": "English", "entries": {"Coal": 1e400}})", "number overflow"}));
 
 TEST(LanguageTable, SkipsAnEntryThatIsNotTextAndKeepsTheOthers) {
     engine::LogCapture log;
@@ -59,6 +62,18 @@ TEST(LanguageTable, SkipsAnEntryThatIsNotTextAndKeepsTheOthers) {
     ASSERT_NE(table->Find("Oil"), nullptr);
     EXPECT_EQ(log.Count("English.json"), 1);
     EXPECT_TRUE(log.Contains("\"Coal\""));
+}
+
+TEST(LanguageTable, APipeOrAFolderIsRefusedNamingIt) {
+    TempFolder folder;
+    const auto pipe = folder.path() / "Pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.path() / "Folder.json");
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::LanguageTable::Load(pipe));
+    EXPECT_FALSE(engine::LanguageTable::Load(folder.path() / "Folder.json"));
+    EXPECT_TRUE(log.Contains("\"" + pipe.string() + "\" is not a regular file"));
+    EXPECT_TRUE(log.Contains("Folder.json\" is a folder"));
 }
 
 TEST(LanguageTable, MissingFileIsAnErrorNamingIt) {
