@@ -2,6 +2,7 @@
 
 #include "app/HudEcho.h"
 #include "app/RunScript.h"
+#include "app/SceneDigest.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <iomanip>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -22,15 +24,26 @@ namespace {
 
 constexpr const char* kName = "train-game";
 
+// 0.25, 10000000: as written, without exponents or trailing zeros.
 template <class T>
-T Number(const std::vector<std::string>& args, size_t& i) {
+std::string Show(T value) {
+    std::ostringstream text;
+    if (static_cast<double>(value) == std::floor(static_cast<double>(value)))
+        text << std::fixed << std::setprecision(0);
+    text << value;
+    return text.str();
+}
+
+template <class T>
+T Number(const std::vector<std::string>& args, size_t& i, T min, T max) {
     const std::string& option = args[i];
     if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
     const std::string& text = args[++i];
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(value)) || value <= 0)
-        throw std::invalid_argument(option + " takes a positive number, not \"" + text + "\"");
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(value)) ||
+        !(value >= min && value <= max))
+        throw std::invalid_argument(option + " takes a number from " + Show(min) + " to " + Show(max) + ", not \"" + text + "\"");
     return value;
 }
 
@@ -50,18 +63,20 @@ std::uint32_t Seed(const std::vector<std::string>& args, size_t& i) {
 
 std::string GameApp::Usage() {
     return std::string("usage: ") + kName +
-           " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--script FILE] [--help] SCENE.json\n"
+           " [--headless] [--frames N | --seconds S] [--step SECONDS] [--assets DIR] [--seed N] [--script FILE] [--digest] [--help] SCENE.json\n"
            "Loads a scene file and plays it with a fixed time step, without a window; what the\n"
            "HUD shows is printed as it changes, once a second at most\n"
            "(a window is not built yet, so every run is headless).\n"
            "  --headless      run without a window (the only way for now)\n"
-           "  --frames N      play N frames (default: 1)\n"
-           "  --seconds S     play until S seconds of unscaled time have passed\n"
-           "  --step SECONDS  length of one frame (default: 1/60)\n"
+           "  --frames N      play N frames (default: 1; at most 10000000)\n"
+           "  --seconds S     play until S seconds of unscaled time have passed (at most 10000000 frames)\n"
+           "  --step SECONDS  length of one frame, from 0.001 to 0.25 (default: 1/60)\n"
            "  --assets DIR    the assets folder, whose resources/ holds the templates\n"
            "                  (default: the folder above the scene's folder)\n"
            "  --script FILE   timed key presses, clicks and calls to play (see app/RunScript.h)\n"
            "  --seed N        seed of the random source, so that a run repeats exactly\n"
+           "  --digest        at the end, print a digest of the scene's stored state: two runs\n"
+           "                  with the same seed and script print the same digest\n"
            "  --help          show this text\n";
 }
 
@@ -74,11 +89,13 @@ GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
         } else if (a == "--headless") {
             // Always so for now.
         } else if (a == "--frames") {
-            o.frames = Number<int>(args, i);
+            o.frames = Number<int>(args, i, 1, kMaxFrames);
         } else if (a == "--seconds") {
-            o.seconds = Number<float>(args, i);
+            o.seconds = Number<float>(args, i, 0.001f, kMaxSeconds);
         } else if (a == "--step") {
-            o.step = Number<float>(args, i);
+            o.step = Number<float>(args, i, kMinStep, kMaxStep);
+        } else if (a == "--digest") {
+            o.digest = true;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) throw std::invalid_argument("--script needs a file");
             o.script = args[++i];
@@ -98,6 +115,9 @@ GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.scene.empty()) throw std::invalid_argument("no scene file given");
     if (o.frames && o.seconds) throw std::invalid_argument("--frames and --seconds cannot be used together");
+    if (o.seconds && static_cast<double>(*o.seconds) / static_cast<double>(o.step) > kMaxFrames + 0.5)
+        throw std::invalid_argument("--seconds " + Show(*o.seconds) + " at --step " + Show(o.step) + " plays more than " +
+                                    Show(kMaxFrames) + " frames");
     return o;
 }
 
@@ -123,6 +143,9 @@ int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) 
     std::uint32_t seed = 0;
     // Whatever fails, from setting up to the last frame, ends the run with its message and 1.
     try {
+        // Read first, so that a scene that cannot be read is the only line, not whatever a
+        // guessed assets folder lacks.
+        engine::SceneLoader::ParseFile(options.scene);
         RegisterGameTypes();
         engine::Resources::SetRoot((assets / "resources").string());
         game.SetFrameDelta(options.step);
@@ -148,5 +171,6 @@ int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) 
     const engine::Clock& clock = game.clock();
     out << kName << ": played " << clock.frameCount << " frames, " << std::fixed << std::setprecision(2) << clock.time
         << " s of game time, seed " << seed << "\n";
+    if (options.digest) out << kName << ": scene digest " << SceneDigest::Text(SceneDigest::Of(game.scene())) << "\n";
     return 0;
 }

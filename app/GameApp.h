@@ -17,8 +17,17 @@ public:
         float step = 1.0f / 60.0f;
         std::optional<std::uint32_t> seed;  // none: a fresh one, printed with the summary
         std::string script;  // timed presses and calls for a headless run
+        bool digest = false;  // print a digest of the scene's stored state at the end
         bool help = false;
     };
+
+    // Limits of what a run may ask for, so that no option makes it run for ever:
+    // a frame of 1 ms to 0.25 s, at most ten million frames (46 hours at 60 a second)
+    // and a million seconds.
+    static constexpr float kMinStep = 0.001f;
+    static constexpr float kMaxStep = 0.25f;
+    static constexpr int kMaxFrames = 10'000'000;
+    static constexpr float kMaxSeconds = 1'000'000;
 
     // Exit codes: 0 done, 1 the scene could not be loaded or run, 2 bad arguments.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

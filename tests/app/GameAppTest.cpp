@@ -81,9 +81,16 @@ TEST_F(GameAppTest, BadArgumentsShowUsageAndExitWithTwo) {
         {{}, "no scene file given"},
         {{"--fly", "a.json"}, "unknown option --fly"},
         {{"--frames"}, "--frames needs a value"},
-        {{"--frames", "ten", "a.json"}, "--frames takes a positive number, not \"ten\""},
-        {{"--seconds", "-1", "a.json"}, "--seconds takes a positive number"},
-        {{"--step", "nan", "a.json"}, "--step takes a positive number"},
+        {{"--frames", "ten", "a.json"}, "--frames takes a number from 1 to 10000000, not \"ten\""},
+        {{"--frames", "0", "a.json"}, "--frames takes a number from 1 to 10000000, not \"0\""},
+        {{"--frames", "10000001", "a.json"}, "--frames takes a number from 1 to 10000000"},
+        {{"--seconds", "-1", "a.json"}, "--seconds takes a number from 0.001 to 1000000, not \"-1\""},
+        {{"--seconds", "1e39", "a.json"}, "--seconds takes a number from 0.001 to 1000000"},
+        {{"--step", "nan", "a.json"}, "--step takes a number from 0.001 to 0.25, not \"nan\""},
+        // A tiny step would make a short run billions of frames long; a long one would be cut by the clock.
+        {{"--step", "1e-30", "--seconds", "0.001", "a.json"}, "--step takes a number from 0.001 to 0.25, not \"1e-30\""},
+        {{"--step", "1", "a.json"}, "--step takes a number from 0.001 to 0.25, not \"1\""},
+        {{"--step", "0.001", "--seconds", "100000", "a.json"}, "--seconds 100000 at --step 0.001 plays more than 10000000 frames"},
         {{"--frames", "2", "--seconds", "1", "a.json"}, "--frames and --seconds cannot be used together"},
         {{"a.json", "b.json"}, "one scene file only"},
         {{"--seed", "4294967296", "a.json"}, "--seed takes a number from 0 to 4294967295, not \"4294967296\""},
@@ -113,6 +120,27 @@ TEST_F(GameAppTest, SceneThatCannotBeLoadedGivesOneLineAndExitOne) {
         EXPECT_EQ(Lines(err.str()), 1);
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+TEST_F(GameAppTest, AMissingSceneWithoutAnAssetsFolderIsTheOnlyProblemReported) {
+    LogCapture log;
+    const std::string scene = ::testing::TempDir() + "no-such-folder/scenes/Main.json";
+    EXPECT_EQ(Run({"--headless", scene}), 1);
+    EXPECT_EQ(err.str(), "train-game: " + scene + ": no such file\n");
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;  // nothing about a language folder
+}
+
+TEST_F(GameAppTest, DigestIsPrintedAfterTheSummaryAndRepeatsWithTheRun) {
+    const std::vector<std::string> args{"--frames", "3", "--seed", "9", "--digest", kScenes + "Tiny.json"};
+    EXPECT_EQ(Run(args), 0) << err.str();
+    const std::string first = out.str();
+    const size_t at = first.find("train-game: scene digest ");
+    ASSERT_NE(at, std::string::npos) << first;
+    EXPECT_EQ(first.size() - at, std::string("train-game: scene digest ").size() + 16 + 1);
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(out.str(), first);
+    EXPECT_EQ(Run({"--frames", "3", "--seed", "9", kScenes + "Tiny.json"}), 0);
+    EXPECT_EQ(out.str().find("digest"), std::string::npos);  // only when asked
 }
 
 TEST_F(GameAppTest, GoodSceneRunsForTheAskedTimeAndReloadsByItsName) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "app/GameApp.h"
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -80,6 +82,30 @@ TEST_F(Ride, TheTrainCarriesThePlayerThroughTheRunToTheFinishLine) {
     EXPECT_FALSE(player->enabled());
     game.RunFor(30);
     EXPECT_EQ(world->locationCount, 12);  // nothing after the last town
+}
+
+// What a tester does to compare two runs: the same seed and script give the same digest.
+TEST(RideDigest, TheSameSeedAndScriptGiveTheSameDigestAndAnotherSeedAnother) {
+    const std::string home = ::testing::TempDir() + "train-game-ride-digest-test";
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+    Log::SetEchoToStderr(false);
+    auto digest = [](const char* seed) {
+        std::ostringstream out, err;
+        const int code = GameApp::Run({"--headless", "--seconds", "130", "--seed", seed, "--digest", "--script",
+                                       std::string(ASSETS_DIR) + "/scripts/ride.json",
+                                       std::string(ASSETS_DIR) + "/scenes/Main.json"},
+                                      out, err);
+        EXPECT_EQ(code, 0) << err.str();
+        const std::string text = out.str();
+        const size_t at = text.rfind("scene digest ");
+        return at == std::string::npos ? std::string() : text.substr(at);
+    };
+    const std::string first = digest("5");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(digest("5"), first);
+    EXPECT_NE(digest("6"), first);  // other locations drawn
+    Log::SetEchoToStderr(true);
 }
 
 }  // namespace
