@@ -16,7 +16,10 @@
 //     {"at": 4.0, "set": {"object": "Train", "component": "TrainManager", "field": "currentFuel", "value": 100}},
 //     {"at": 9.0, "click": "NewGameButton"}             // a button, by its object's name
 //   ]}
-// "at" is in seconds of unscaled time from the start of the run.
+// "at" is in seconds of unscaled time from the start of the run, at most a million; an axis
+// value is from -1 to 1. A step names one kind, with only that kind's keys. A "set" value is
+// checked when the script is read, as a scene file's would be, and the class's own checks
+// run when it is played: a value that they refuse is not kept (an error names the step).
 class RunScript final : public engine::EngineSystem {
 public:
     struct Step {
@@ -25,7 +28,10 @@ public:
         std::string object, component, operation, name, press = "tap";
         float value = 0;
         engine::Json fieldValue;  // for "set": a field value as a scene file writes it (no links)
+        std::string source, pointer;  // the file and the step's place in it, for messages
     };
+
+    static constexpr double kMaxAt = 1'000'000;
 
     explicit RunScript(engine::Engine& engine) : engine_(engine) {}
     // Reads a script file; throws engine::SceneError naming the file, the place and the problem.
@@ -36,6 +42,7 @@ public:
 
 private:
     void Perform(const Step& step);
+    void Set(const Step& step, engine::Component& target);
     engine::Component* Target(const Step& step);
 
     engine::Engine& engine_;
