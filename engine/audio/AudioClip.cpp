@@ -123,6 +123,8 @@ AudioClip AudioClip::Load(const std::string& path) {
     ClipState& s = State();
     if (auto it = s.cache.find(path); it != s.cache.end()) return AudioClip(it->second);
     // Clip paths name files below the sounds folder only.
+    if (path.find('\0') != std::string::npos)  // would end the name early when the file is opened
+        throw std::invalid_argument("an audio clip path cannot hold a NUL character");
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
         path.find("..") != std::string::npos)
         throw std::invalid_argument("audio clip path \"" + path + "\" does not name a file below the sounds folder");

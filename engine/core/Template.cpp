@@ -33,7 +33,9 @@ Template Resources::Load(const std::string& path) {
     ResourceState& s = State();
     if (auto it = s.cache.find(path); it != s.cache.end()) return Template(it->second);
     // Resource paths name files below the root only.
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
+    // A NUL would end the name early when the file is opened: "A\0B" would load "A".
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' || path.find('\0') != std::string::npos)
+        return {};
     std::filesystem::path file = std::filesystem::path(s.root) / (path + ".json");
     std::error_code ec;  // a name the system cannot look up (too long) names no file either
     if (!std::filesystem::is_regular_file(file, ec)) return {};

@@ -47,6 +47,29 @@ void LocationManager::CheckFields() const {
     if (!train->gameObject().GetComponent<TrainManager>())
         throw FieldError("train must name the object that carries TrainManager, not \"" + train->name() + "\"", "/train");
     if (!player) throw FieldError("player must name the player's root", "/player");
+    CheckSizes();
+    // Every shift moves each entry: an empty one would stop the first shift.
+    for (size_t i = 0; i < activeLocations.size(); ++i)
+        if (!activeLocations[i])
+            throw FieldError("activeLocations may not hold an empty entry", "/activeLocations/" + std::to_string(i));
+}
+
+void LocationManager::CheckSizes() const {
+    // Start-up draws locations 2 to locationsAhead from the bag: from 11 on the end location
+    // would never be placed, and a large number would stall the start.
+    if (locationsAhead < 1 || locationsAhead > END_LOCATION_NUMBER - 1)
+        throw FieldError("locationsAhead must be from 1 to " + std::to_string(END_LOCATION_NUMBER - 1) + ", not " +
+                             std::to_string(locationsAhead),
+                         "/locationsAhead");
+    // The chunk under the train is always kept; a run has a dozen locations, so more than
+    // 100 is a typing error.
+    if (locationsToKeep < 1 || locationsToKeep > kMaxLocationsToKeep)
+        throw FieldError("locationsToKeep must be from 1 to " + std::to_string(kMaxLocationsToKeep) + ", not " +
+                             std::to_string(locationsToKeep),
+                         "/locationsToKeep");
+    // Positions are floats: chunks of at most 10 km keep a run of a dozen of them precise.
+    if (!(locationLength >= 1 && locationLength <= kMaxLocationLength))
+        throw FieldError("locationLength must be from 1 to 10000", "/locationLength");
 }
 
 void LocationManager::Start() {

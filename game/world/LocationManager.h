@@ -15,6 +15,8 @@ class LocationManager : public engine::Component {
     ENGINE_TYPE(LocationManager)
 public:
     static constexpr int END_LOCATION_NUMBER = 11;
+    static constexpr int kMaxLocationsToKeep = 100;
+    static constexpr float kMaxLocationLength = 10000;  // (unit: m)
 
     std::vector<engine::Template> locationPrefabs;
     engine::Template townPrefab;
@@ -46,4 +48,6 @@ private:
     // Fails with a clear message when the bag could not end a draw, or when a
     // template or a root that the generator uses is missing.
     void CheckFields() const;
+    // Refuses numbers that would stall the start or leave the run without its end.
+    void CheckSizes() const;
 };

@@ -128,6 +128,18 @@ TEST_F(AudioClipTest, PathsThatLeaveTheSoundsFolderAreRefused) {
         EXPECT_THROW(AudioClip::Load(path), std::invalid_argument) << path;
 }
 
+TEST_F(AudioClipTest, APathWithANulIsRefusedNotCutShort) {
+    Write("Sfx/Beep.wav", Wav(1, 8000, 800));
+    // "Sfx/Beep.wav\0x" would open Sfx/Beep.wav: the name ends early at the NUL.
+    EXPECT_THROW(AudioClip::Load(std::string("Sfx/Beep.wav\0x", 14)), std::invalid_argument);
+    try {
+        LoadField(Json(std::string("Sfx/Beep.wav\0", 13)));
+        ADD_FAILURE() << "loaded";
+    } catch (const FieldError& e) {
+        EXPECT_STREQ(e.what(), "an audio clip path cannot hold a NUL character");
+    }
+}
+
 TEST_F(AudioClipTest, ClipMadeInCodeIsFoundByItsName) {
     AudioClip bang = AudioClip::Create("Weapons/Bang", 0.25f);
     EXPECT_EQ(bang.name(), "Bang");

@@ -240,4 +240,48 @@ TEST(WorldScene, EmptyOrRepeatedPrefabListsAreRejectedWhenTheSceneLoads) {
     }
 }
 
+// Numbers that size the work of the start, and entries that every shift moves, are
+// checked when the scene loads.
+TEST(WorldScene, SizesOutOfRangeAndEmptyChunkEntriesAreRejectedWhenTheSceneLoads) {
+    RegisterGameTypes();
+    Resources::SetRoot(std::string(TEST_DATA_DIR) + "/resources");
+    struct Case {
+        const char* fields;
+        const char* where;  // empty: loads
+        const char* problem;
+    } cases[] = {
+        {"", "", ""},
+        {R"(, "locationsAhead": 10, "locationsToKeep": 100, "locationLength": 10000, "activeLocations": ["start"])", "", ""},
+        {R"(, "locationsAhead": 0)", "/locationsAhead", "locationsAhead must be from 1 to 10, not 0"},
+        {R"(, "locationsAhead": 11)", "/locationsAhead", "locationsAhead must be from 1 to 10, not 11"},
+        {R"(, "locationsAhead": 2147483647)", "/locationsAhead", "locationsAhead must be from 1 to 10, not 2147483647"},
+        {R"(, "locationsToKeep": 0)", "/locationsToKeep", "locationsToKeep must be from 1 to 100, not 0"},
+        {R"(, "locationsToKeep": 101)", "/locationsToKeep", "locationsToKeep must be from 1 to 100, not 101"},
+        {R"(, "locationLength": 0)", "/locationLength", "locationLength must be from 1 to 10000"},
+        {R"(, "locationLength": 1e9)", "/locationLength", "locationLength must be from 1 to 10000"},
+        {R"(, "activeLocations": ["start", null])", "/activeLocations/1", "activeLocations may not hold an empty entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        Engine engine;
+        const Json scene = Json::parse(std::string(R"({"objects": [
+            {"name": "World", "components": [{"type": "LocationManager", "fields": {
+              "locationPrefabs": ["World/Poi1"], "townPrefab": "World/Town", "endLocationPrefab": "World/End",
+              "train": "train", "player": "player")") + c.fields + R"(}}]},
+            {"name": "Start", "id": "start"},
+            {"name": "Player", "id": "player"},
+            {"name": "Fuel", "id": "fuel", "components": [{"type": "Slider"}]},
+            {"name": "Distance", "id": "distance", "components": [{"type": "TextLabel"}]},
+            {"name": "Train", "id": "train", "components": [{"type": "TrainManager", "fields": {
+              "fuelBar": "fuel", "totalDistanceTravaledText": "distance"}}]}]})");
+        try {
+            SceneLoader::LoadJson(engine.scene(), scene, "world.json");
+            EXPECT_STREQ(c.where, "") << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.pointer(), std::string("/objects/0/components/0/fields") + c.where) << e.what();
+            EXPECT_EQ(e.problem(), c.problem);
+        }
+    }
+}
+
 }  // namespace
