@@ -14,24 +14,36 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/common/CommonTypes.h"
+#include "game/hud/Bar.h"
+#include "game/hud/DefeatMenu.h"
+#include "game/hud/FaceCamera.h"
 #include "game/hud/HudManager.h"
+#include "game/interaction/InteractableObject.h"
+#include "game/interaction/PlayerInteractionController.h"
+#include "game/interaction/SelectionManager.h"
 #include "game/hud/NotificationManager.h"
 #include "game/hud/WinMenu.h"
 #include "game/items/GameManager.h"
 #include "game/items/ItemHolder.h"
+#include "game/items/TradePoint.h"
 #include "game/player/MovingPlatform.h"
 #include "game/player/OrbitingCamera.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SimpleCharacterController.h"
 #include "game/player/TransformsSyncher.h"
 #include "game/services/BridgeManager.h"
+#include "game/settings/SettingsManager.h"
 #include "game/settings/SoundManager.h"
+#include "game/train/BridgeLever.h"
+#include "game/train/Burner.h"
 #include "game/train/TrainCabin.h"
 #include "game/train/TrainManager.h"
+#include "game/train/TrainStarter.h"
 #include "game/train/TrainStoperTrigger.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/FinishTrigger.h"
 #include "game/world/Fog.h"
 #include "game/world/Location.h"
@@ -50,7 +62,11 @@ void RegisterOwnTypes() {
              &MovingPlatform::StaticType(), &TransformsSyncher::StaticType(), &OrbitingCamera::StaticType(),
              &PlayerController::StaticType(), &GameManager::StaticType(), &ItemHolder::StaticType(),
              &HudManager::StaticType(), &WinMenu::StaticType(), &NotificationManager::StaticType(),
-             &SoundManager::StaticType(), &BridgeManager::StaticType()})
+             &SoundManager::StaticType(), &BridgeManager::StaticType(), &Bar::StaticType(),
+             &FaceCamera::StaticType(), &DefeatMenu::StaticType(), &InteractableObject::StaticType(),
+             &SelectionManager::StaticType(), &PlayerInteractionController::StaticType(), &Burner::StaticType(),
+             &TradePoint::StaticType(), &TrainStarter::StaticType(), &BridgeLever::StaticType(),
+             &TutorialManager::StaticType(), &SettingsManager::StaticType()})
         TypeRegistry::Register(*type);
 }
 }  // namespace

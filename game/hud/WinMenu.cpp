@@ -6,10 +6,11 @@
 
 ENGINE_DEFINE_TYPE(WinMenu, engine::Component) { t.Field("newGameButton", &WinMenu::newGameButton); }
 
+void WinMenu::NewGame() {
+    engine::Engine& e = engine::Engine::Current();
+    e.RequestLoadScene(e.activeSceneName());
+}
+
 void WinMenu::Start() {
-    // A new game: the active scene again, by its name.
-    newGameButton->onClick.AddListener([] {
-        engine::Engine& e = engine::Engine::Current();
-        e.RequestLoadScene(e.activeSceneName());
-    });
+    if (newGameButton) newGameButton->onClick.AddListener(NewGame);
 }

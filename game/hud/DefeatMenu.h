@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class HudManager;
+class SettingsManager;
+namespace engine {
+class Button;
+}
+
+// The defeat menu: a new game reloads the scene. Its revive button stays hidden; a
+// click on it would only lower the pause flag.
+class DefeatMenu : public engine::Component {
+    ENGINE_TYPE(DefeatMenu)
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<engine::Button> reviveButton;
+    engine::Ref<engine::Button> newGameButton;
+    engine::Ref<HudManager> hudManager;
+    engine::Ref<SettingsManager> settingsManager;
+};
