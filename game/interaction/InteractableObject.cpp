@@ -31,6 +31,7 @@ ENGINE_DEFINE_TYPE(InteractableObject, Component) {
     t.Field("isDestroyable", &InteractableObject::isDestroyable);
     t.Operation("ShowOutline", &InteractableObject::ShowOutline);
     t.Operation("HideOutline", &InteractableObject::HideOutline);
+    t.Requires<Outline>();  // the highlight comes with the object
 }
 
 namespace {
@@ -38,9 +39,9 @@ constexpr const char* kTrainLayer = "Train";
 }
 
 void InteractableObject::Awake() {
-    // The highlight comes with the object; it stays off until the object is aimed at.
-    if (!gameObject().GetComponent<Outline>()) gameObject().AddComponent<Outline>().SetEnabled(false);
     Quillet::Injector::Inject(*this);
+    // Off until the object is aimed at; a highlighted object keeps the outline as it is.
+    if (!isHighlighted) outline->SetEnabled(false);
 }
 
 std::string InteractableObject::GetItemName() const { return Loc::LookupValue(NameOf(type)); }

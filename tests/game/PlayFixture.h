@@ -176,6 +176,8 @@ protected:
         camera = &eye.AddComponent<engine::Camera>();
         dropPoint = &Make("DropPoint", &look.transform()).transform();
         dropPoint->SetLocalPosition({0, 0, 1});
+        locationManager->player = player;
+        locationManager->train = train;
         PlaceAll();
     }
 

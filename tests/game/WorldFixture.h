@@ -8,6 +8,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/hud/HudManager.h"
 #include "game/hud/NotificationManager.h"
+#include "game/interaction/PlayerInteractionController.h"
+#include "game/interaction/SelectionManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/items/GameManager.h"
 #include "game/items/ItemHolder.h"
 #include "game/player/PlayerController.h"
@@ -42,6 +46,11 @@ protected:
         engine::GameObject& managers = Make("Managers");
         gameManager = &managers.AddComponent<GameManager>();
         itemHolder = &managers.AddComponent<ItemHolder>();
+        managers.AddComponent<SettingsManager>();
+        managers.AddComponent<TutorialManager>();
+        managers.AddComponent<SelectionManager>();
+        // Stands in for the world generator that the selection links to; tests of the world add their own.
+        Make("Route").AddComponent<LocationManager>().SetEnabled(false);
         engine::GameObject& sound = Make("Sound");
         music = &sound.AddComponent<engine::AudioSource>();
         music->SetPlayOnAwake(false);
@@ -52,7 +61,9 @@ protected:
         player->gameObject().SetTag("Player");
         controller = &player->gameObject().AddComponent<SimpleCharacterController>();
         controller->SetEnabled(false);  // its movement is tested apart; here it only answers isOnTrain
-        playerController = &Make("Look", player).AddComponent<PlayerController>();
+        engine::GameObject& look = Make("Look", player);
+        playerController = &look.AddComponent<PlayerController>();
+        look.AddComponent<PlayerInteractionController>();
 
         engine::GameObject& trainObject = Make("Train");
         trainObject.SetTag("Train");
