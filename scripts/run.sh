@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target train-game
-if [ $# -eq 0 ]; then set -- --headless --seconds 130 --script assets/scripts/ride.json; fi
+if [ $# -eq 0 ]; then set -- --headless --seconds 260 --script assets/scripts/ride.json; fi
 exec ./build/app/train-game "$@" assets/scenes/Main.json

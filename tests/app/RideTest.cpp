@@ -13,7 +13,10 @@
 #include "engine/core/Template.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameTypes.h"
+#include "game/interaction/InteractableObject.h"
+#include "game/interaction/SelectionManager.h"
 #include "game/player/SimpleCharacterController.h"
+#include "game/train/BridgeLever.h"
 #include "game/train/TrainManager.h"
 #include "game/world/LocationManager.h"
 
@@ -48,18 +51,45 @@ protected:
     SimpleCharacterController* player = nullptr;
 };
 
-TEST_F(Ride, TheTrainCarriesThePlayerThroughTheRunToTheFinishLine) {
+TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRunGoesOnToTheFinish) {
     LogCapture log;
-    game.RunFor(2);
-    GameObject* message = game.scene().FindObjectByName("Message");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->GetComponent<TextLabel>()->text(), "No fuel! Throw coal into the firebox.");  // the first start is refused
+    auto* selection = game.scene().FindAnyObjectByType<SelectionManager>();
+    auto* bridge = game.scene().FindAnyObjectByType<BridgeLever>();
+    ASSERT_TRUE(selection && bridge);
+    auto label = [&](const char* name) -> const TextLabel& {
+        return *game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>();
+    };
+
+    game.RunFor(1.5f);  // E on the coal in the cabin
+    EXPECT_EQ(selection->inventory, std::vector<InteractableObject::Type>{InteractableObject::Type::Coal});
+    EXPECT_TRUE(log.Contains("[SelectionManager][AddToInventory][inventory]: Coal"));
+    EXPECT_TRUE(log.Contains("Event task_0000_completed reported"));
+    EXPECT_EQ(train->currentFuel, 0);
+
+    game.RunFor(1.5f);  // dropped from the bag into the firebox, burnt half a second later
+    EXPECT_TRUE(selection->inventory.empty());
+    EXPECT_FLOAT_EQ(train->currentFuel, 75);
+    EXPECT_TRUE(log.Contains("Event task_0001_completed reported"));
+
+    game.RunFor(2);  // E on the start lever
+    EXPECT_TRUE(train->isEngineRunning);
+    EXPECT_TRUE(log.Contains("Event task_0002_completed reported"));
+    EXPECT_EQ(player->transform().parent(), &train->transform());
+
+    // The stop trigger before the bridge holds the train.
+    ASSERT_TRUE(game.RunUntil([&] { return train->cantMove && train->currentSpeed == 0; }, 20));
     EXPECT_FALSE(train->isEngineRunning);
 
-    game.RunFor(8);
-    EXPECT_TRUE(train->isEngineRunning);
-    EXPECT_TRUE(player->isOnTrain);
-    EXPECT_EQ(player->transform().parent(), &train->transform());
+    game.RunFor(20 - game.clock().unscaledTime);  // stepped aside to the wheel and pushed it
+    EXPECT_TRUE(bridge->operating());
+    EXPECT_TRUE(game.scene().FindObjectByName("BridgeEnemies", true)->activeSelf());
+    EXPECT_TRUE(label("Timer").gameObject().activeSelf());
+    EXPECT_EQ(label("Timer").text(), "01:56");  // pushed at 17 s: just under 117 s left
+
+    ASSERT_TRUE(game.RunUntil([&] { return !train->cantMove; }, 125));
+    EXPECT_FALSE(label("Timer").gameObject().activeSelf());
+    EXPECT_FALSE(game.scene().FindObjectByName("Border", true)->activeSelf());
+    EXPECT_FALSE(train->isEngineRunning);  // freed, not started
 
     // Every shift moves the world back: the player never gets far from the origin.
     float farthest = 0;
@@ -69,13 +99,15 @@ TEST_F(Ride, TheTrainCarriesThePlayerThroughTheRunToTheFinishLine) {
             farthest = std::max(farthest, std::abs(player->transform().position().z));
             return log.Contains("Event game_finished reported");
         },
-        150);
+        130);
     ASSERT_TRUE(finished);
+    EXPECT_TRUE(log.Contains("Event task_0002_completed reported"));
     EXPECT_LT(farthest, 110);
     EXPECT_EQ(world->locationCount, 12);
     EXPECT_FALSE(Alive(first.front()));  // old chunks were removed
     EXPECT_LE(static_cast<int>(world->activeLocations.size()), world->locationsToKeep);
     EXPECT_TRUE(log.Contains("Event distance_000800_traveled reported"));
+    EXPECT_FALSE(log.Contains("exception"));
 
     game.RunFor(1);
     EXPECT_TRUE(game.scene().FindObjectByName("WinMenu")->activeSelf());
