@@ -120,7 +120,9 @@ protected:
         taskMessage = &Label("TaskMessage", h, false);
 
         engine::GameObject& managers = Make("Managers");
-        Make("Bridge").AddComponent<BridgeManager>();
+        engine::GameObject& bridge = Make("Bridge");
+        bridge.AddComponent<BridgeManager>();
+        bridge.AddComponent<AdsManager>();
         gameManager = &managers.AddComponent<GameManager>();
         settings = &managers.AddComponent<SettingsManager>();
         tutorial = &managers.AddComponent<TutorialManager>();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "game/hud/DefeatMenu.h"
 #include "game/hud/HudManager.h"
 #include "game/hud/NotificationManager.h"
 #include "game/interaction/PlayerInteractionController.h"
@@ -16,6 +17,7 @@
 #include "game/items/ItemHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SimpleCharacterController.h"
+#include "game/services/AdsManager.h"
 #include "game/services/BridgeManager.h"
 #include "game/settings/SoundManager.h"
 #include "game/train/TrainManager.h"
@@ -42,7 +44,10 @@ protected:
         fuelBar = &Make("FuelBar", &hud.transform()).AddComponent<engine::Slider>();
         distanceText = &Make("Distance", &hud.transform()).AddComponent<engine::TextLabel>();
 
-        Make("Bridge").AddComponent<BridgeManager>();
+        engine::GameObject& bridge = Make("Bridge");
+        bridge.AddComponent<BridgeManager>();
+        bridge.AddComponent<AdsManager>();
+        Make("DefeatMenu", &hud.transform()).AddComponent<DefeatMenu>().gameObject().SetActive(false);
         engine::GameObject& managers = Make("Managers");
         gameManager = &managers.AddComponent<GameManager>();
         itemHolder = &managers.AddComponent<ItemHolder>();
