@@ -1,5 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/ControllerLibrary.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/core/Async.h"
@@ -77,6 +80,7 @@ void RegisterGameTypes() {
     engine::RegisterUiTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterCharacterTypes();
+    engine::RegisterAnimationTypes();
     Quillet::RegisterWiringTypes();
     RegisterCommonTypes();
     RegisterTutorialTypes();
@@ -91,6 +95,8 @@ void StartGameServices(engine::Engine& engine, const std::filesystem::path& asse
     engine.Service<engine::Async>();
     engine.Service<engine::TweenSystem>();
     engine.Service<engine::DebugDraw>();
+    engine.Service<engine::AnimatorSystem>();
     engine::AudioClip::SetRoot((assets / "sounds").string());
+    engine::ControllerLibrary::SetRoot((assets / "animators").string());
     InitializeServices(assets);
 }

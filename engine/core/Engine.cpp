@@ -86,8 +86,9 @@ void Engine::Step() {
     // 5. Timed routines on game time and delayed calls; then frame-counted asynchronous waits.
     scene_->RunRoutines();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate();
-    // 6. Tweens and animators.
+    // 6. Tweens advance; the animator advances (state behaviours and clip events), on game time.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(c.deltaTime, c.unscaledDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAdvanceAnimators(c.deltaTime);
     // 7. Late calls.
     scene_->RunLateUpdate();
     // 8. Removal of destroyed objects, then a requested scene load.

@@ -21,7 +21,8 @@ public:
     virtual void OnInput() {}                              // frame start
     virtual void OnPhysicsStep(float /*fixedDt*/) {}       // each fixed step, after the components' physics calls
     virtual void OnAfterUpdate() {}                        // after the routines: frame-counted async waits
-    virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens, then animators
+    virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens
+    virtual void OnAdvanceAnimators(float /*dt*/) {}               // after every OnAnimate
     virtual void OnEndOfFrame() {}                         // after the late calls and removals
     virtual void OnSceneUnload(Scene&) {}                  // before the scene's objects go
     virtual void OnSceneUnloaded() {}                      // after they went (their last calls may start work)

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class Animator;
+
+// Advances every animator of the scene once per frame, after the tweens, on game time.
+// Animators join when they are created and leave when destroyed; they advance in the
+// order they joined, and one that joins during the step advances from the next frame.
+class AnimatorSystem final : public EngineSystem {
+public:
+    explicit AnimatorSystem(Engine& engine);
+
+    void OnAdvanceAnimators(float dt) override;
+    void OnSceneUnloaded() override;
+
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    size_t Count() const;  // animators that have joined and not left
+
+private:
+    std::vector<Animator*> animators_;  // null where one left during the step
+    bool advancing_ = false;
+};
+
+}  // namespace engine

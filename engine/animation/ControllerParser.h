@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/StateMachine.h"
+
+namespace engine {
+
+// Reads animator controller files (docs/animator-format.md). Every problem throws
+// ControllerError with the file, the JSON pointer of the bad value and what is wrong.
+class ControllerParser {
+public:
+    // Parses the file's JSON (comments allowed, a key given twice refused).
+    static nlohmann::json ReadFile(const std::string& file);
+    // Checks a parsed document and builds its state machine. `source` names it in
+    // messages; `path` is the controller's path. State behaviour classes must be registered.
+    static std::shared_ptr<const StateMachine> Parse(const nlohmann::json& document, const std::string& source,
+                                                     const std::string& path);
+};
+
+}  // namespace engine
