@@ -53,6 +53,7 @@
 #include "game/world/LocationManager.h"
 #include "game/world/Model.h"
 #include "game/services/ServiceSetup.h"
+#include "game/units/UnitTypes.h"
 #include "game/wiring/WiringTypes.h"
 
 namespace {
@@ -86,6 +87,7 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterSettingsTypes();
     RegisterServiceTypes();
+    RegisterUnitTypes();
     RegisterOwnTypes();
 }
 

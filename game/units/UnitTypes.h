@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the units' classes known to scene files.
+void RegisterUnitTypes();
