@@ -1,25 +1,36 @@
 #pragma once
-// The wired-up game with a mixer holding the four snapshots of the sound switches, linked
-// to the bridge (and to the sound manager where a test asks for it). The switches are put
-// back on after each test, as at launch.
+// The wired-up game with the settings menu (panel, open and close buttons, the music and
+// effects toggles bound to the sound manager) and a mixer holding the four snapshots of
+// the sound switches, linked to the sound manager and the bridge. The language tables are
+// the game's own; the choice is not remembered. The switches and the language are put
+// back after each test, as at launch.
 #include <string>
 #include <vector>
 
 #include "../PlayFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiInput.h"
 #include "game/services/AdsManager.h"
 #include "game/services/BridgeManager.h"
 #include "game/settings/SettingsData.h"
 
 class SettingsFixture : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        engine::Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
+    }
     void TearDown() override {
         SettingsData::isMusicEnabled = SettingsData::isEffectsEnabled = true;
+        engine::Localization::Shutdown();
         PlayFixture::TearDown();
     }
 
-    // Builds the play scene and the mixer before anything is created.
+    // Builds the play scene, the settings menu and the mixer before anything is created.
     void BuildWithMixer() {
         engine::Scene::ActivationBatch batch(scene());
         BuildPlay();
@@ -32,17 +43,40 @@ protected:
         bridge = scene().FindAnyObjectByType<BridgeManager>(true);
         ads = scene().FindAnyObjectByType<AdsManager>(true);
         Field(*bridge, "audioMixer", "Mixer");
+
+        engine::Transform* h = &hudManager->transform();
+        settingsButton = &Ui("SettingsButton", h).AddComponent<engine::Button>();
+        engine::GameObject& menu = Ui("SettingsMenu", h, false);
+        closeButton = &Ui("CloseSettings", &menu.transform()).AddComponent<engine::Button>();
+        musicToggle = &Ui("MusicToggle", &menu.transform()).AddComponent<engine::Toggle>();
+        soundToggle = &Ui("SoundToggle", &menu.transform()).AddComponent<engine::Toggle>();
+        Field(*musicToggle, "onValueChangedCalls",
+              engine::Json::parse(R"([{"target": "Sound", "component": "SoundManager", "operation": "MusicToggle"}])"));
+        Field(*soundToggle, "onValueChangedCalls",
+              engine::Json::parse(R"([{"target": "Sound", "component": "SoundManager", "operation": "SoundToggle"}])"));
+        Field(*settings, "settingsMenu", "SettingsMenu");
+        Field(*settings, "settingsButton", "SettingsButton");
+        Field(*settings, "closeSettingsButton", "CloseSettings");
+        Field(*soundManager, "audioMixer", "Mixer");
+        Field(*soundManager, "musicToggle", "MusicToggle");
+        Field(*soundManager, "soundToggle", "SoundToggle");
     }
 
-    // The snapshots asked for so far, with their times, in order.
+    // The snapshots asked for so far, each with its time in seconds, in order.
     std::vector<std::string> Requests() const {
         std::vector<std::string> out;
         for (const engine::AudioMixerTransition& t : mixer->transitions())
             out.push_back(t.snapshot + " " + std::to_string(t.duration).substr(0, 3));
         return out;
     }
+    engine::InputScript& Keys() { return engine.Service<engine::InputSystem>().Script(); }
+    bool MenuShown() { return Object("SettingsMenu").activeSelf(); }
 
     engine::AudioMixer* mixer = nullptr;
     BridgeManager* bridge = nullptr;
     AdsManager* ads = nullptr;
+    engine::Button* settingsButton = nullptr;
+    engine::Button* closeButton = nullptr;
+    engine::Toggle* musicToggle = nullptr;
+    engine::Toggle* soundToggle = nullptr;
 };
