@@ -53,6 +53,7 @@
 #include "game/world/LocationManager.h"
 #include "game/world/Model.h"
 #include "game/services/ServiceSetup.h"
+#include "game/items/ItemTypes.h"
 #include "game/units/UnitTypes.h"
 #include "game/wiring/WiringTypes.h"
 
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterServiceTypes();
     RegisterUnitTypes();
+    RegisterItemTypes();
     RegisterOwnTypes();
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the held items' classes known to scene files.
+void RegisterItemTypes();
