@@ -14,7 +14,9 @@
 #include "engine/core/Template.h"
 #include "engine/input/InputSystem.h"
 #include "game/GameTypes.h"
+#include "game/interaction/SelectionManager.h"
 #include "game/player/SimpleCharacterController.h"
+#include "game/train/TrainCabin.h"
 
 using namespace engine;
 
@@ -55,10 +57,15 @@ void BM_DefaultSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
 
 // The player walking on the train's deck and jumping, with nothing else running: the
-// movement controller's per-frame and late steps are the only game code in the frame.
+// movement controller's per-frame and late steps are the only game code that works in the frame.
 void BM_PlayerMovementFrame(benchmark::State& state) {
     Game game(false);
-    game.engine.RunFor(2);  // settled on the deck, the train at rest
+    // Settled on the deck, the train at rest, the intro panel's delayed hint shown. The aim
+    // and the cabin hint are switched off: walking past the cabin's objects and out of the
+    // cabin would switch HUD objects, which is not the movement's work.
+    game.engine.scene().FindAnyObjectByType<SelectionManager>()->SetEnabled(false);
+    game.engine.scene().FindAnyObjectByType<TrainCabin>()->gameObject().SetActive(false);
+    game.engine.RunFor(4);
     game.engine.Service<InputSystem>().Script().At(0).Axis("Horizontal", 0.3f).Axis("Vertical", 0.2f);
     game.engine.RunFor(0.5f);
     std::size_t frames = 0;

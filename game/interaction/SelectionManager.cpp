@@ -35,7 +35,11 @@ ENGINE_DEFINE_TYPE(SelectionManager, Component) {
 
 void SelectionManager::Awake() { Quillet::Injector::Inject(*this); }
 
-void SelectionManager::Start() { hudManager->HideInteraction(); }
+void SelectionManager::Start() {
+    hudManager->HideInteraction();
+    // Only the aim layer: walls neither count nor block, so an object behind one can be aimed at.
+    aimMask = Layers::GetMask({"Interactable Object"});
+}
 
 void SelectionManager::Update() {
     InteractableObject* aimed = FindAimed();
@@ -51,14 +55,13 @@ void SelectionManager::Update() {
     lastInteractableObject = aimed;
 }
 
-InteractableObject* SelectionManager::FindAimed() const {
-    const Camera* view = Camera::main();
+InteractableObject* SelectionManager::FindAimed() {
+    // The view is looked up again only when it went or was switched off: the search allocates.
+    if (!Alive(view.get()) || !view->isActiveAndEnabled()) view = Camera::main();
     if (!view) return nullptr;
     const Transform& eye = view->transform();
-    // Only the aim layer: walls neither count nor block, so an object behind one can be aimed at.
-    const unsigned mask = Layers::GetMask({"Interactable Object"});
     RaycastHit hit;
-    if (!Physics::SphereCast(eye.position(), kCastRadius, eye.forward(), hit, kCastDistance, mask)) return nullptr;
+    if (!Physics::SphereCast(eye.position(), kCastRadius, eye.forward(), hit, kCastDistance, aimMask)) return nullptr;
     auto* object = hit.transform->gameObject().GetComponent<InteractableObject>();
     if (!object || !object->playerInRange || !object->enabled()) return nullptr;
     return object;

@@ -12,6 +12,7 @@ class SimpleCharacterController;
 class TrainManager;
 class SoundManager;
 namespace engine {
+class Camera;
 class Transform;
 }
 
@@ -39,7 +40,7 @@ private:
     static constexpr float kDropAimDelay = 0.5f;
 
     // The interactable hit by this frame's cast when it may be used, else null.
-    InteractableObject* FindAimed() const;
+    InteractableObject* FindAimed();
     void TryHideOutline();
     std::string InventoryText() const;
 
@@ -52,4 +53,6 @@ private:
     engine::Ref<engine::Transform> dropItemPoint;
     const float hideOutlineDelay = 0.1f;
     float lastHitTime = 0;
+    unsigned aimMask = 0;
+    engine::Ref<engine::Camera> view;  // the scene's main camera
 };
