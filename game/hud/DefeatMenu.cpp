@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/hud/HudManager.h"
 #include "game/hud/WinMenu.h"
+#include "game/services/AdsManager.h"
 #include "game/settings/SettingsManager.h"
 #include "game/wiring/Injection.h"
 
@@ -13,6 +14,7 @@ ENGINE_DEFINE_TYPE(DefeatMenu, engine::Component) {
     t.Field("reviveButton", &DefeatMenu::reviveButton);
     t.Field("newGameButton", &DefeatMenu::newGameButton);
     t.Inject("hudManager", &DefeatMenu::hudManager, Quillet::Rule::Any());
+    t.Inject("adsManager", &DefeatMenu::adsManager, Quillet::Rule::Any());
     t.Inject("settingsManager", &DefeatMenu::settingsManager, Quillet::Rule::Any());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class AdsManager;
 class HudManager;
 class SettingsManager;
 namespace engine {
@@ -20,5 +21,6 @@ private:
     engine::Ref<engine::Button> reviveButton;
     engine::Ref<engine::Button> newGameButton;
     engine::Ref<HudManager> hudManager;
+    engine::Ref<AdsManager> adsManager;
     engine::Ref<SettingsManager> settingsManager;
 };
