@@ -4,17 +4,24 @@
 
 #include "engine/core/Declare.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiTweens.h"
 #include "game/interaction/InteractableObject.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Loc.h"
+#include "game/tutorial/TutorialArrow.h"
 
 using namespace engine;
 
 ENGINE_DEFINE_TYPE(TutorialManager, Component) {
+    t.Field("tutorialArrow", &TutorialManager::tutorialArrow);
     t.Field("taskMessage", &TutorialManager::taskMessage);
-    t.Field("tasks", &TutorialManager::tasks);
+    t.Field("adviceMessage", &TutorialManager::adviceMessage);
+    t.Field("fadeDuration", &TutorialManager::fadeDuration);
+    t.Property("tasks", &TutorialManager::Tasks, &TutorialManager::SetTasks);
     t.Field("currentTaskIndex", &TutorialManager::currentTaskIndex);
     t.Operation("SetTask", &TutorialManager::SetTask);
 }
@@ -24,11 +31,49 @@ const TutorialTask* TutorialManager::GetCurrentTask() const {
     return &tasks[static_cast<size_t>(currentTaskIndex)];
 }
 
+void TutorialManager::SetTasks(std::vector<TutorialTask> list) {
+    tasks = std::move(list);
+    hadTarget_.clear();
+    for (const TutorialTask& task : tasks) hadTarget_.push_back(task.targetObject.get() != nullptr);
+}
+
 void TutorialManager::SetTask() {
+    SkipUnreachableTasks();
     const TutorialTask* task = GetCurrentTask();
-    if (!task || !taskMessage) return;
+    if (!task) return;
+    if (GameObject* target = task->targetObject.get(); Alive(target) && tutorialArrow) tutorialArrow->SetTarget(target);
+    if (!taskMessage) return;
     taskMessage->gameObject().SetActive(true);
     taskMessage->SetText(Loc::LookupValue(task->message));
+    shownTaskIndex_ = currentTaskIndex;
+}
+
+bool TutorialManager::IsUnreachable(int index) const {
+    if (index < 0 || index >= static_cast<int>(tasks.size())) return false;
+    const TutorialTask& task = tasks[static_cast<size_t>(index)];
+    const bool needsTarget = task.type == TutorialTask::Type::Pick || task.type == TutorialTask::Type::Interaction;
+    return needsTarget && hadTarget_[static_cast<size_t>(index)] && !Alive(task.targetObject.get());
+}
+
+bool TutorialManager::SkipUnreachableTasks() {
+    bool skipped = false;
+    while (IsUnreachable(currentTaskIndex)) {
+        Log::Info("Tutorial: task " + std::to_string(currentTaskIndex) + " is passed over: its target is gone");
+        ++currentTaskIndex;
+        skipped = true;
+    }
+    return skipped;
+}
+
+void TutorialManager::Update() {
+    // The task on screen lost its target: nothing can complete it, so show the next one.
+    if (shownTaskIndex_ >= 0 && shownTaskIndex_ == currentTaskIndex && IsUnreachable(currentTaskIndex)) {
+        shownTaskIndex_ = -1;
+        if (taskMessage) taskMessage->gameObject().SetActive(false);
+        if (tutorialArrow) tutorialArrow->Hide();
+        SetTask();
+    }
+    FadeAdviceWhenDue();
 }
 
 template <class Match>
@@ -63,6 +108,8 @@ void TutorialManager::HandleInteractionTask(const InteractableObject& pushed) {
 void TutorialManager::CompleteTask() {
     const TutorialTask& task = tasks[static_cast<size_t>(currentTaskIndex)];
     if (taskMessage) taskMessage->gameObject().SetActive(false);
+    if (tutorialArrow) tutorialArrow->Hide();
+    shownTaskIndex_ = -1;
     // Takes back the target's highlight: a later aim shows it white, on the visible parts.
     if (GameObject* target = task.targetObject.get(); Alive(target)) {
         if (Outline* outline = target->GetComponent<Outline>()) {
@@ -76,4 +123,32 @@ void TutorialManager::CompleteTask() {
     AnalyticsManager::ReportEvent(name);
     ++currentTaskIndex;
     Invoke("SetTask", 2);
+}
+
+void TutorialManager::ShowAdviceMessage(const std::string& message, float duraction) {
+    if (!adviceMessage) return;
+    // The running fade would hide the new line as it completes.
+    if (adviceFade_.IsActive()) adviceFade_.Kill();
+    Color c = adviceMessage->color();
+    c.a = 1;
+    adviceMessage->SetColor(c);
+    adviceMessage->SetText(message);
+    adviceMessageTimer = Time::time() + duraction;
+    showAdviceMessage = true;
+    adviceMessage->gameObject().SetActive(true);
+}
+
+void TutorialManager::FadeAdviceWhenDue() {
+    if (!showAdviceMessage || adviceFade_.IsActive() || !(adviceMessageTimer < Time::time()) || !adviceMessage) return;
+    adviceColor_ = adviceMessage->color();
+    Color clear = adviceColor_;
+    clear.a = 0;
+    adviceFade_ = DOColor(*adviceMessage, clear, fadeDuration).OnComplete([this] { HideAdviceMessage(); });
+}
+
+void TutorialManager::HideAdviceMessage() {
+    showAdviceMessage = false;
+    if (!adviceMessage) return;
+    adviceMessage->SetColor(adviceColor_);
+    adviceMessage->gameObject().SetActive(false);
 }

@@ -143,6 +143,19 @@ TEST_F(Language, AnUnsupportedNameKeepsTheLanguageButStillClicksAndRefreshes) {
     EXPECT_TRUE(Object("TextEn").activeSelf());
 }
 
+TEST_F(Language, AChoiceDuringTheWaitShowsTheNextTaskAtOnceAndNoneAfterTheLast) {
+    InteractableObject& coal = *Object("Coal").GetComponent<InteractableObject>();
+    tutorial->SetTask();
+    tutorial->HandlePickTask(coal);
+    ASSERT_FALSE(taskMessage->gameObject().activeSelf());
+    settings->SelectLanguage("English");
+    EXPECT_TRUE(taskMessage->gameObject().activeSelf());
+    EXPECT_EQ(taskMessage->text(), "Throw the coal into the firebox");
+    tutorial->HandleBurnTask(coal);
+    settings->SelectLanguage("English");
+    EXPECT_FALSE(taskMessage->gameObject().activeSelf());
+}
+
 TEST_F(Language, ANotificationFadingMeanwhileKeepsItsTextAndItsTime) {
     notifications->ShowNotification("+ Coal");
     Seconds(2.25f);  // fading out
