@@ -4,6 +4,8 @@
 # Fails on the first finding; its input is kept as build-fuzz/findings/<harness>/crash-*.
 #   ./scripts/fuzz.sh                # every harness, 50 s each (what CI runs)
 #   ./scripts/fuzz.sh 3600 scene     # the scene harness for an hour
+# FUZZ_SEED fixes libFuzzer's random seed (CI sets it, so that its runs repeat as far as
+# their speed allows); without it every run explores afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -37,7 +39,7 @@ for name in "${harnesses[@]}"; do
   echo "fuzz_$name: $seconds s"
   # shellcheck disable=SC2086 # the seed folders are separate words
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-    -dict="$dict" -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" $seeds 2>"$build/fuzz_$name.log" ||
+    -dict="$dict" -artifact_prefix="$findings/" -print_final_stats=1 -seed="${FUZZ_SEED:-0}" "$corpus" $seeds 2>"$build/fuzz_$name.log" ||
     { tail -n 60 "$build/fuzz_$name.log"; echo "fuzz_$name: finding in $findings"; exit 1; }
   grep -E '^stat::number_of_executed_units|^Done' "$build/fuzz_$name.log" | tr '\n' ' '; echo
 done
