@@ -32,29 +32,34 @@ protected:
 };
 
 TEST_F(Tutorial, EachHandlerCompletesOnlyItsOwnKindOfTaskForTheMatchingObject) {
-    using Handler = void (TutorialManager::*)(const InteractableObject&);
+    using Handler = void (*)(TutorialManager&, const InteractableObject&);
+    const Handler pick = [](TutorialManager& t, const InteractableObject& o) { t.HandlePickTask(o); };
+    const Handler trade = [](TutorialManager& t, const InteractableObject& o) { t.HandleTradeTask(o); };
+    const Handler buy = [](TutorialManager& t, const InteractableObject& o) { t.HandleBuyTask(o); };
+    const Handler burn = [](TutorialManager& t, const InteractableObject& o) { t.HandleBurnTask(o); };
+    const Handler push = [](TutorialManager& t, const InteractableObject& o) { t.HandleInteractionTask(o); };
     const struct {
         const char* task;
         Handler handler;
         const char* object;
         bool completes;
     } cases[] = {
-        {R"({"type": "Pick", "targetObject": "Coal"})", &TutorialManager::HandlePickTask, "Coal", true},
-        {R"({"type": "Pick", "targetObject": "Coal"})", &TutorialManager::HandlePickTask, "OtherCoal", false},
-        {R"({"type": "Pick"})", &TutorialManager::HandlePickTask, "Coal", false},
-        {R"({"type": "Pick", "targetObject": "Coal"})", &TutorialManager::HandleInteractionTask, "Coal", false},
-        {R"({"type": "Interaction", "targetObject": "Coal"})", &TutorialManager::HandleInteractionTask, "Coal", true},
-        {R"({"type": "Trade", "itemType": "GoldBar"})", &TutorialManager::HandleTradeTask, "Gold", true},
-        {R"({"type": "Trade", "itemType": "GoldBar"})", &TutorialManager::HandleBurnTask, "Gold", false},
-        {R"({"type": "Buy", "itemType": "GoldBar"})", &TutorialManager::HandleBuyTask, "Gold", true},
-        {R"({"type": "Burn", "itemType": "Coal"})", &TutorialManager::HandleBurnTask, "OtherCoal", true},
-        {R"({"type": "Burn", "itemType": "Coal"})", &TutorialManager::HandleBurnTask, "Gold", false},
+        {R"({"type": "Pick", "targetObject": "Coal"})", pick, "Coal", true},
+        {R"({"type": "Pick", "targetObject": "Coal"})", pick, "OtherCoal", false},
+        {R"({"type": "Pick"})", pick, "Coal", false},
+        {R"({"type": "Pick", "targetObject": "Coal"})", push, "Coal", false},
+        {R"({"type": "Interaction", "targetObject": "Coal"})", push, "Coal", true},
+        {R"({"type": "Trade", "itemType": "GoldBar"})", trade, "Gold", true},
+        {R"({"type": "Trade", "itemType": "GoldBar"})", burn, "Gold", false},
+        {R"({"type": "Buy", "itemType": "GoldBar"})", buy, "Gold", true},
+        {R"({"type": "Burn", "itemType": "Coal"})", burn, "OtherCoal", true},
+        {R"({"type": "Burn", "itemType": "Coal"})", burn, "Gold", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.task) + " with " + c.object);
         tutorial->currentTaskIndex = 0;
         Tasks((std::string("[") + c.task + "]").c_str());
-        (tutorial->*c.handler)(*Object(c.object).GetComponent<InteractableObject>());
+        c.handler(*tutorial, *Object(c.object).GetComponent<InteractableObject>());
         EXPECT_EQ(tutorial->currentTaskIndex, c.completes ? 1 : 0);
     }
 }
