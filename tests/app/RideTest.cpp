@@ -73,7 +73,8 @@ TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRun
 
     game.RunFor(2);  // E on the start lever
     EXPECT_TRUE(train->isEngineRunning);
-    EXPECT_TRUE(log.Contains("Event task_0002_completed reported"));
+    // The ride leaves out the gold bar's sale: the tutorial waits at its third task.
+    EXPECT_FALSE(log.Contains("Event task_0002_completed reported"));
     EXPECT_EQ(player->transform().parent(), &train->transform());
 
     // The stop trigger before the bridge holds the train.
@@ -101,7 +102,6 @@ TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRun
         },
         130);
     ASSERT_TRUE(finished);
-    EXPECT_TRUE(log.Contains("Event task_0002_completed reported"));
     EXPECT_LT(farthest, 110);
     EXPECT_EQ(world->locationCount, 12);
     EXPECT_FALSE(Alive(first.front()));  // old chunks were removed

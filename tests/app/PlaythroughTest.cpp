@@ -1,0 +1,182 @@
+// The default scene played headless through its whole tutorial: the presses and turns a
+// new player makes, from the intro panel to the finish line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Template.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiInput.h"
+#include "game/GameTypes.h"
+#include "game/interaction/SelectionManager.h"
+#include "game/items/GameData.h"
+#include "game/player/SimpleCharacterController.h"
+#include "game/train/TrainManager.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialManager.h"
+
+using namespace engine;
+
+namespace {
+
+class Playthrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string home = ::testing::TempDir() + "train-game-playthrough-test";
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        Log::SetEchoToStderr(false);
+        RegisterGameTypes();
+        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
+        Random::InitState(3);
+        GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
+        StartGameServices(game, ASSETS_DIR);
+        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
+        game.LoadScene("Main");
+        train = game.scene().FindAnyObjectByType<TrainManager>();
+        player = game.scene().FindAnyObjectByType<SimpleCharacterController>();
+        selection = game.scene().FindAnyObjectByType<SelectionManager>();
+        tutorial = game.scene().FindAnyObjectByType<TutorialManager>();
+        arrow = game.scene().FindAnyObjectByType<TutorialArrow>(true);
+        ASSERT_TRUE(train && player && selection && tutorial && arrow);
+    }
+    void TearDown() override {
+        GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
+        Log::SetEchoToStderr(true);
+    }
+
+    // From the next frame on.
+    InputScript& Keys() { return game.Service<InputSystem>().Script().At(0); }
+    void Seconds(float s) { game.RunFor(s); }
+    void PressE() {
+        Keys().Tap(KeyCode::E);
+        Seconds(0.25f);
+    }
+    // The player turns on the spot (the touch look's turn, in one go).
+    void Face(float yaw) {
+        player->transform().SetEulerAngles({0, yaw, 0});
+        Seconds(0.25f);
+    }
+    // A short push on the on-screen stick, which the shown game HUD reads instead of the axes.
+    void Step(float horizontal) {
+        Joystick* stick = game.scene().FindAnyObjectByType<Joystick>();
+        ASSERT_NE(stick, nullptr);
+        stick->SetValue({horizontal, 0});
+        Seconds(0.2f);
+        stick->SetValue({0, 0});
+        Seconds(0.5f);
+    }
+    const TextLabel& Label(const char* name) {
+        return *game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>();
+    }
+    std::string Task() {
+        const TextLabel& task = Label("TaskMessage");
+        return task.gameObject().activeSelf() ? task.text() : std::string();
+    }
+    std::string ArrowOn() {
+        GameObject* target = arrow->currentTarget();
+        return arrow->gameObject().activeSelf() && target ? target->name() : std::string();
+    }
+    // The events reported so far, in order.
+    std::vector<std::string> Events(const LogCapture& log, const std::string& prefix) {
+        std::vector<std::string> out;
+        const std::string head = "[AnalyticsManager][ReportEvent] Event ", tail = " reported";
+        for (const LogEntry& e : log.Entries()) {
+            const std::string& m = e.message;
+            if (m.rfind(head + prefix, 0) != 0 || m.size() < head.size() + tail.size()) continue;
+            out.push_back(m.substr(head.size(), m.size() - head.size() - tail.size()));
+        }
+        return out;
+    }
+
+    Engine game;
+    TrainManager* train = nullptr;
+    SimpleCharacterController* player = nullptr;
+    SelectionManager* selection = nullptr;
+    TutorialManager* tutorial = nullptr;
+    TutorialArrow* arrow = nullptr;
+};
+
+TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFinish) {
+    LogCapture log;
+    Seconds(3.25f);  // the intro panel's continue button wakes after 3 s
+    ASSERT_TRUE(UiInput::Click(*game.scene().FindObjectByName("MainTask", true)->GetComponent<Button>()));
+    EXPECT_EQ(Task(), "Pick up the coal");
+    EXPECT_EQ(ArrowOn(), "Coal");
+
+    PressE();
+    EXPECT_EQ(Task(), "");
+    selection->RemoveFromInventory();  // the bag drops it into the firebox
+    Seconds(2.5f);
+    EXPECT_GT(train->currentFuel, 0);
+    EXPECT_EQ(Task(), "Pick up the gold bar");
+    EXPECT_EQ(ArrowOn(), "GoldBar");
+
+    Face(-90);  // toward the platform
+    PressE();
+    selection->RemoveFromInventory();  // out of the bag, through the station's sales hatch
+    Seconds(1);
+    EXPECT_EQ(GameData::money, 40);
+    Seconds(1.5f);
+    EXPECT_EQ(Task(), "Hold the key to buy the oil at the stall");
+    EXPECT_EQ(ArrowOn(), "OilForSale");
+
+    Keys().KeyDown(KeyCode::E).Then(90).KeyUp(KeyCode::E);
+    Seconds(1.75f);
+    EXPECT_EQ(GameData::money, 25);
+    Seconds(1.5f);
+    EXPECT_EQ(Task(), "Throw the oil into the firebox too");
+
+    Face(0);
+    selection->RemoveFromInventory();
+    Seconds(2.5f);
+    EXPECT_EQ(Task(), "Pull the lever to start the engine");
+    EXPECT_EQ(ArrowOn(), "StartLever");
+    PressE();
+    EXPECT_TRUE(train->isEngineRunning);
+
+    // The stop trigger before the bridge holds the train; the player steps aside to the wheel.
+    ASSERT_TRUE(game.RunUntil([&] { return train->cantMove && train->currentSpeed == 0; }, 30));
+    Seconds(1);
+    EXPECT_EQ(Task(), "Pull the lever to lower the bridge");
+    Step(1);
+    PressE();
+    EXPECT_TRUE(game.scene().FindObjectByName("BridgeEnemies", true)->activeSelf());
+    ASSERT_TRUE(game.RunUntil([&] { return !train->cantMove; }, 125));
+    EXPECT_EQ(Task(), "The bridge is down: pull the lever to go on");
+    Step(-1);
+    PressE();
+    EXPECT_TRUE(train->isEngineRunning);
+    Seconds(2.5f);
+    EXPECT_EQ(Task(), "");  // the tutorial is over
+    EXPECT_EQ(tutorial->currentTaskIndex, 9);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !Events(log, "game_finished").empty(); }, 150));
+    const std::vector<std::string> tasks = Events(log, "task_");
+    EXPECT_EQ(tasks, (std::vector<std::string>{"task_0000_completed", "task_0001_completed", "task_0002_completed",
+                                               "task_0003_completed", "task_0004_completed", "task_0005_completed",
+                                               "task_0006_completed", "task_0007_completed",
+                                               "task_0008_completed"}));
+    const std::vector<std::string> all = Events(log, "");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), "game_finished");
+    std::vector<std::string> distances;
+    for (const std::string& e : all)
+        if (e.rfind("distance_", 0) == 0) distances.push_back(e);
+    ASSERT_FALSE(distances.empty());
+    EXPECT_EQ(distances.front(), "distance_000800_traveled");
+    EXPECT_TRUE(std::is_sorted(distances.begin(), distances.end()));
+    EXPECT_FALSE(log.Contains("exception"));
+}
+
+}  // namespace
