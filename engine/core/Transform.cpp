@@ -50,11 +50,15 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Changed(false);
+}
 
 void Transform::SetRotation(Quat q) {
     q = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    Changed(false);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
@@ -135,7 +139,35 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+void Transform::AddListener(Listener& listener) {
+    listener.next_ = listeners_;
+    if (!listeners_) AddWatched(1);
+    listeners_ = &listener;
+}
+
+void Transform::RemoveListener(Listener& listener) {
+    for (Listener** at = &listeners_; *at; at = &(*at)->next_)
+        if (*at == &listener) {
+            *at = listener.next_;
+            listener.next_ = nullptr;
+            if (!listeners_) AddWatched(-1);
+            return;
+        }
+}
+
+void Transform::AddWatched(int count) {
+    for (Transform* t = this; t; t = t->parent_) t->watched_ += count;
+}
+
+void Transform::Notify(bool hierarchy) {
+    for (Listener* l = listeners_; l; l = l->next_) l->OnTransformChanged(*this, hierarchy);
+    if (watched_ > (listeners_ ? 1 : 0))
+        for (Transform* child : children_)
+            if (child->watched_ > 0) child->Notify(hierarchy);
+}
+
 void Transform::DetachFromParent() {
+    if (parent_ && watched_ > 0) parent_->AddWatched(-watched_);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -164,15 +196,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     DetachFromParent();
     parent_ = newParent;
-    if (newParent)
+    if (newParent) {
         newParent->children_.push_back(this);
-    else
+        if (watched_ > 0) newParent->AddWatched(watched_);
+    } else {
         scene().roots_.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
+    Changed(true);
     const bool isActive = object.activeInHierarchy();
     if (wasActive != isActive) {
         if (isActive)

@@ -13,14 +13,43 @@ enum class Space { World, Self };
 class Transform final : public Component {
     ENGINE_TYPE(Transform)
 public:
+    // Hears when the world pose of a transform it watches may have changed: its own
+    // local pose or scale, an ancestor's, or its place in the hierarchy (hierarchy true).
+    // Listeners must not add or remove listeners while they are told.
+    class Listener {
+    public:
+        virtual void OnTransformChanged(Transform& t, bool hierarchy) = 0;
+        Listener* next() const { return next_; }
+
+    protected:
+        virtual ~Listener() = default;
+
+    private:
+        friend class Transform;
+        Listener* next_ = nullptr;  // the transform's listeners form a list: watching allocates nothing
+    };
+    void AddListener(Listener& listener);
+    void RemoveListener(Listener& listener);
+    Listener* listeners() const { return listeners_; }  // most recently added first
+    bool watched() const { return watched_ > 0; }       // a listener is on it or below it
+
     // Local pose, relative to the parent.
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed(false);
+    }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = glm::normalize(q);
+        Changed(false);
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed(false);
+    }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
     // World pose.
@@ -64,12 +93,20 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // Tells the listeners in this subtree; costs nothing where nobody listens.
+    void Changed(bool hierarchy) {
+        if (watched_ > 0) Notify(hierarchy);
+    }
+    void Notify(bool hierarchy);
+    void AddWatched(int count);  // to this transform and its ancestors
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_ = IdentityQuat();
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Listener* listeners_ = nullptr;
+    int watched_ = 0;  // transforms with listeners in this subtree, itself included
 };
 
 }  // namespace engine

@@ -20,8 +20,17 @@ ENGINE_DEFINE_TYPE(Collider, Component) {
 
 Collider::Collider() : creationIndex_(nextCreationIndex++) {}
 
-Collider::~Collider() {
-    if (world_) world_->Remove(*this);
+Collider::~Collider() { Leave(); }
+
+Rigidbody* Collider::attachedRigidbody() const { return world_ ? world_->AttachedBody(record_) : nullptr; }
+
+bool Collider::isInWorld() const { return world_ && world_->Contains(record_); }
+
+std::unique_ptr<btCollisionShape> Collider::CreateShape(Vec3 scale) const { return BuildShape(scale); }
+
+void Collider::Leave() {
+    if (world_) world_->Remove(record_);
+    record_ = {};
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -37,13 +46,15 @@ void Collider::SetCenter(Vec3 center) {
 }
 
 void Collider::ShapeChanged() {
-    if (world_) world_->Rebuild(*this);
+    if (world_) world_->ShapeChanged(record_);
 }
 
-void Collider::OnEnable() { scene().engine().Service<PhysicsWorld>().Add(*this); }
-
-void Collider::OnDisable() {
-    if (world_) world_->Remove(*this);
+void Collider::OnEnable() {
+    if (isInWorld()) return;
+    world_ = &scene().engine().Service<PhysicsWorld>();
+    record_ = world_->Add(*this);
 }
+
+void Collider::OnDisable() { Leave(); }
 
 }  // namespace engine

@@ -3,14 +3,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/RecordHandle.h"
 
-class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+struct ColliderRecord;
 
 // A shape in the physics world, following its object's world pose (scale included).
 // The layer is the object's layer. It takes part while enabled on an active object.
@@ -29,11 +30,15 @@ public:
     void SetCenter(Vec3 center);
 
     // The body this collider belongs to while it is in the physics world.
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const;
     // Whether it is in the physics world now.
-    bool isInWorld() const { return world_ != nullptr; }
+    bool isInWorld() const;
     // Creation order of colliders; contacts are delivered in this order.
     unsigned long long creationIndex() const { return creationIndex_; }
+
+    // The shape at the given world scale, centred on the collider's own origin (for the
+    // physics world).
+    std::unique_ptr<btCollisionShape> CreateShape(Vec3 scale) const;
 
 protected:
     void OnEnable() override;
@@ -45,26 +50,13 @@ protected:
     void ShapeChanged();
 
 private:
-    friend class PhysicsWorld;
-    friend class ContactTracker;
-    friend class ShapeQuery;
+    void Leave();
 
     bool isTrigger_ = false;
     Vec3 center_{0, 0, 0};
     unsigned long long creationIndex_;
-
-    // Kept by the physics world.
-    PhysicsWorld* world_ = nullptr;
-    Rigidbody* body_ = nullptr;
-    int childIndex_ = -1;  // in the body's compound shape; -1 for an object of its own
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;  // static colliders and the triggers of bodies
-    bool objectInWorld_ = false;
-    Vec3 syncedScale_{1, 1, 1};
-    Vec3 syncedPosition_{0, 0, 0};  // world pose of the shape, or its pose in the body
-    Quat syncedRotation_ = IdentityQuat();
-    unsigned movedStamp_ = 0;
-    bool awakeListed_ = false;  // awake for the next step, to meet sleeping bodies
+    PhysicsWorld* world_ = nullptr;  // the engine's, once it has joined
+    RecordHandle<ColliderRecord> record_;  // what the world keeps for it while it is in
 };
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BodyRecord.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRecord.h"
+#include "engine/physics/CollisionDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -20,53 +23,60 @@ ContactTracker::ContactTracker() {
     enters_.reserve(16);
 }
 
+unsigned long long ContactTracker::Order(const ColliderRecord& c) { return c.collider.creationIndex(); }
+
 bool ContactTracker::Less(const Pair& x, const Pair& y) {
-    if (x.a->creationIndex_ != y.a->creationIndex_) return x.a->creationIndex_ < y.a->creationIndex_;
-    if (x.b->creationIndex_ != y.b->creationIndex_) return x.b->creationIndex_ < y.b->creationIndex_;
+    if (Order(*x.a) != Order(*y.a)) return Order(*x.a) < Order(*y.a);
+    if (Order(*x.b) != Order(*y.b)) return Order(*x.b) < Order(*y.b);
     return x.trigger < y.trigger;
 }
 
 bool ContactTracker::Same(const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b && x.trigger == y.trigger; }
 
-Vec3 ContactTracker::VelocityOf(const Collider& c) {
-    const Rigidbody* rb = c.body_;
-    return rb && !rb->isKinematic_ ? rb->stepStartVelocity_ : Vec3(0, 0, 0);
+Vec3 ContactTracker::VelocityOf(const ColliderRecord& c) {
+    const BodyRecord* rb = c.body;
+    return rb && !rb->rigidbody.isKinematic() ? rb->stepStartVelocity : Vec3(0, 0, 0);
 }
 
-void ContactTracker::Gather(btDispatcher& dispatcher) {
+void ContactTracker::Gather(CollisionDispatcher& dispatcher) {
     next_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
-            Collider* c0 = PhysicsWorld::ColliderOf(*m->getBody0(), pt.m_index0);
-            Collider* c1 = PhysicsWorld::ColliderOf(*m->getBody1(), pt.m_index1);
+            ColliderRecord* c0 = PhysicsWorld::RecordOf(*m->getBody0(), pt.m_index0);
+            ColliderRecord* c1 = PhysicsWorld::RecordOf(*m->getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            const Rigidbody* r0 = c0->body_;
-            const Rigidbody* r1 = c1->body_;
+            const BodyRecord* r0 = c0->body;
+            const BodyRecord* r1 = c1->body;
             // A contact needs a body on one side, and the two sides on different bodies.
             if ((!r0 && !r1) || r0 == r1) continue;
-            const bool trigger = c0->isTrigger_ || c1->isTrigger_;
             // Two solids report only when one of them is moved by the physics.
-            if (!trigger && !((r0 && !r0->isKinematic_) || (r1 && !r1->isKinematic_))) continue;
-            // Triggers count overlaps only; solids count from the contact offset on.
-            if (pt.getDistance() > (trigger ? 0.0f : PhysicsWorld::kContactOffset)) continue;
+            if (!((r0 && !r0->rigidbody.isKinematic()) || (r1 && !r1->rigidbody.isKinematic()))) continue;
+            // Solids count from the contact offset on, or once the solver pushed them apart
+            // (a contact it saw coming a step early, so that the body never sank in).
+            if (pt.getDistance() > PhysicsWorld::kContactOffset && !(pt.getAppliedImpulse() > 0)) continue;
             const Vec3 point = ToVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             AddPoint(*c0, *c1, point, ToVec3(pt.m_normalWorldOnB), pt.getDistance());
         }
+    }
+    for (const CollisionDispatcher::TriggerOverlap& o : dispatcher.triggerOverlaps()) {
+        if (o.a == o.b || (!o.a->body && !o.b->body) || o.a->body == o.b->body) continue;
+        bool swapped;
+        PairOf(*o.a, *o.b, true, swapped);
     }
     SortAndMerge();
     Diff();
     current_.swap(next_);
 }
 
-void ContactTracker::AddPoint(Collider& c0, Collider& c1, Vec3 point, Vec3 normalOn0, float separation) {
-    const bool swap = c1.creationIndex_ < c0.creationIndex_;
-    Collider& a = swap ? c1 : c0;
-    Collider& b = swap ? c0 : c1;
-    const bool trigger = c0.isTrigger_ || c1.isTrigger_;
-    // Points of one manifold come together: extend the last pair when it is the same.
+// The pair for two colliders: the last one when it is the same (the points of one
+// manifold come together), else a new one.
+ContactTracker::Pair& ContactTracker::PairOf(ColliderRecord& c0, ColliderRecord& c1, bool trigger, bool& swapped) {
+    swapped = Order(c1) < Order(c0);
+    ColliderRecord& a = swapped ? c1 : c0;
+    ColliderRecord& b = swapped ? c0 : c1;
     if (next_.empty() || next_.back().a != &a || next_.back().b != &b || next_.back().trigger != trigger) {
         Pair p;
         p.a = &a;
@@ -76,10 +86,16 @@ void ContactTracker::AddPoint(Collider& c0, Collider& c1, Vec3 point, Vec3 norma
         p.velocityB = VelocityOf(b);
         next_.push_back(p);
     }
-    Pair& p = next_.back();
+    return next_.back();
+}
+
+void ContactTracker::AddPoint(ColliderRecord& c0, ColliderRecord& c1, Vec3 point, Vec3 normalOn0, float separation) {
+    bool swapped;
+    Pair& p = PairOf(c0, c1, false, swapped);
     if (p.count >= Collision::kMaxContacts) return;
     // Bullet's normal points from body 1 toward body 0.
-    p.points[static_cast<size_t>(p.count++)] = ContactPoint{point, swap ? -normalOn0 : normalOn0, separation, &a, &b};
+    p.points[static_cast<size_t>(p.count++)] =
+        ContactPoint{point, swapped ? -normalOn0 : normalOn0, separation, &p.a->collider, &p.b->collider};
 }
 
 void ContactTracker::SortAndMerge() {
@@ -137,9 +153,8 @@ void ContactTracker::Send(Pair& p, bool enter) {
 }
 
 void ContactTracker::SendTrigger(Pair& p, bool toA, bool enter) {
-    Collider& self = toA ? *p.a : *p.b;
-    Collider& other = toA ? *p.b : *p.a;
-    ToObjects(self, enter ? "trigger enter" : "trigger exit", [&](Component& c) {
+    Collider& other = (toA ? p.b : p.a)->collider;
+    ToObjects(p, toA, enter ? "trigger enter" : "trigger exit", [&](Component& c) {
         if (enter)
             c.OnTriggerEnter(other);
         else
@@ -148,21 +163,21 @@ void ContactTracker::SendTrigger(Pair& p, bool toA, bool enter) {
 }
 
 void ContactTracker::SendCollision(Pair& p, bool toA, bool enter) {
-    Collider& self = toA ? *p.a : *p.b;
-    Collider& other = toA ? *p.b : *p.a;
+    Collider& self = (toA ? p.a : p.b)->collider;
+    const ColliderRecord& other = *(toA ? p.b : p.a);
     Collision collision;
-    collision.collider = &other;
-    collision.gameObject = &other.gameObject();
-    collision.rigidbody = other.body_;
-    collision.transform = other.body_ ? &other.body_->transform() : &other.transform();
+    collision.collider = &other.collider;
+    collision.gameObject = &other.collider.gameObject();
+    collision.rigidbody = other.body ? &other.body->rigidbody : nullptr;
+    collision.transform = other.body ? &other.body->rigidbody.transform() : &other.collider.transform();
     collision.relativeVelocity = toA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
     collision.contactCount = p.count;
     for (int k = 0; k < p.count; ++k) {
         const ContactPoint& src = p.points[static_cast<size_t>(k)];
         collision.contacts[static_cast<size_t>(k)] =
-            ContactPoint{src.point, toA ? src.normal : -src.normal, src.separation, &self, &other};
+            ContactPoint{src.point, toA ? src.normal : -src.normal, src.separation, &self, &other.collider};
     }
-    ToObjects(self, enter ? "collision enter" : "collision exit", [&](Component& c) {
+    ToObjects(p, toA, enter ? "collision enter" : "collision exit", [&](Component& c) {
         if (enter)
             c.OnCollisionEnter(collision);
         else
@@ -172,11 +187,13 @@ void ContactTracker::SendCollision(Pair& p, bool toA, bool enter) {
 
 // The receiver's own object, then its body's object when that is another one.
 template <class F>
-void ContactTracker::ToObjects(Collider& receiver, const char* step, F call) {
-    GameObject& own = receiver.gameObject();
+void ContactTracker::ToObjects(Pair& p, bool toA, const char* step, F call) {
+    ColliderRecord* const& receiver = toA ? p.a : p.b;
+    GameObject& own = receiver->collider.gameObject();
     ToComponents(own, step, call);
-    if (!receiver.world_) return;  // taken out of the world by a handler
-    if (Rigidbody* rb = receiver.body_; rb && &rb->gameObject() != &own) ToComponents(rb->gameObject(), step, call);
+    if (!receiver) return;  // taken out of the world by a handler
+    if (const BodyRecord* rb = receiver->body; rb && &rb->rigidbody.gameObject() != &own)
+        ToComponents(rb->rigidbody.gameObject(), step, call);
 }
 
 // Disabled components get contacts too (they may enable themselves in response);
@@ -192,7 +209,7 @@ void ContactTracker::ToComponents(GameObject& object, const char* step, F call) 
     }
 }
 
-void ContactTracker::Forget(const Collider& c) {
+void ContactTracker::Forget(const ColliderRecord& c) {
     std::erase_if(current_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
     for (auto* list : {&exits_, &enters_})
         for (Pair& p : *list)

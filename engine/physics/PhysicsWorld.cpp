@@ -6,9 +6,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BodyRecord.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRecord.h"
+#include "engine/physics/CollisionDispatcher.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeQuery.h"
@@ -54,25 +57,33 @@ bool ByCreation(const OverlapHit& x, const OverlapHit& y) {
     return x.collider->creationIndex() < y.collider->creationIndex();
 }
 
+bool ColliderFirst(const ColliderRecord* x, const ColliderRecord* y) {
+    return x->collider.creationIndex() < y->collider.creationIndex();
+}
+
 }  // namespace
+
+void ColliderRecord::OnTransformChanged(Transform&, bool hierarchy) { world.Queue(*this, hierarchy); }
+
+void BodyRecord::OnTransformChanged(Transform&, bool) { world.Queue(*this); }
 
 PhysicsWorld::PhysicsWorld(Engine&) {
     BulletMemory::Install();
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-    auto broadphase = std::make_unique<btDbvtBroadphase>();
-    btDbvtBroadphase& tree = *broadphase;
-    broadphase_ = std::move(broadphase);
+    dispatcher_ = std::make_unique<CollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBt(gravity_));
     // Static colliders are re-bounded here when they move, not in every step.
     world_->setForceUpdateAllAabbs(false);
-    query_ = std::make_unique<ShapeQuery>(*world_, *dispatcher_, tree);
+    query_ = std::make_unique<ShapeQuery>(*world_, *broadphase_);
     contacts_ = std::make_unique<ContactTracker>();
-    colliders_.reserve(256);
-    bodies_.reserve(64);
+    bodyList_.reserve(64);
+    queuedBodies_.reserve(64);
+    queuedColliders_.reserve(256);
+    reshaped_.reserve(16);
     overlapScratch_.reserve(64);
     wokenStatics_.reserve(64);
 }
@@ -83,27 +94,26 @@ void PhysicsWorld::OnPhysicsStep(float fixedDt) { Step(fixedDt); }
 
 void PhysicsWorld::OnSceneUnload(Scene&) { DetachAll(); }
 
-// The scene is going: let go of every component at once, without contact calls.
+// The scene is going: let go of every component at once, without contact calls. The
+// pairs go first, so that each object leaves without a search through them.
 void PhysicsWorld::DetachAll() {
-    for (Collider* c : colliders_) {
-        RemoveObject(*c);
-        if (c->body_ && c->object_ && c->body_->body_) c->object_->setIgnoreCollisionCheck(c->body_->body_.get(), false);
-        c->body_ = nullptr;
-        c->childIndex_ = -1;
-        c->world_ = nullptr;
-    }
-    for (Rigidbody* rb : bodies_) {
-        rb->velocity_ = ToVec3(rb->body_->getLinearVelocity());
-        rb->angularVelocity_ = ToVec3(rb->body_->getAngularVelocity());
-        if (rb->body_->isInWorld()) world_->removeRigidBody(rb->body_.get());
-        rb->solids_.clear();
-        rb->triggers_.clear();
-        rb->body_.reset();
-        rb->compound_.reset();
-        rb->world_ = nullptr;
-    }
-    colliders_.clear();
-    bodies_.clear();
+    colliders_.ForEach([](ColliderRecord& c) { c.collider.transform().RemoveListener(c); });
+    bodies_.ForEach([](BodyRecord& rb) { rb.rigidbody.transform().RemoveListener(rb); });
+    struct All final : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } all;
+    broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&all, dispatcher_.get());
+    // Bullet finds a body to remove by searching its list from the front.
+    auto& moving = world_->getNonStaticRigidBodies();
+    while (moving.size() > 0) world_->removeRigidBody(moving[0]);
+    auto& objects = world_->getCollisionObjectArray();
+    while (objects.size() > 0) world_->removeCollisionObject(objects[objects.size() - 1]);
+    colliders_.FreeAll();
+    bodies_.FreeAll();
+    bodyList_.clear();
+    queuedBodies_.clear();
+    queuedColliders_.clear();
+    reshaped_.clear();
     wokenStatics_.clear();
     contacts_->Clear();
 }
@@ -113,8 +123,9 @@ void PhysicsWorld::DetachAll() {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     SyncTransforms();
-    for (Rigidbody* rb : bodies_)
-        rb->stepStartVelocity_ = rb->isKinematic_ ? Vec3(0, 0, 0) : ToVec3(rb->body_->getLinearVelocity());
+    for (BodyRecord* rb : bodyList_)
+        rb->stepStartVelocity = rb->rigidbody.isKinematic() ? Vec3(0, 0, 0) : ToVec3(rb->body->getLinearVelocity());
+    dispatcher_->BeginStep();
     world_->stepSimulation(dt, 0, dt);
     PutStaticsToSleep();
     WriteBack();
@@ -123,140 +134,180 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* rb : bodies_) {
-        btRigidBody& b = *rb->body_;
-        if (rb->isKinematic_ || !b.isActive()) continue;
-        const btTransform& pose = b.getWorldTransform();
-        Transform& t = rb->transform();
+    for (BodyRecord* rb : bodyList_) {
+        btRigidBody& b = *rb->body;
+        if (rb->rigidbody.isKinematic() || !b.isActive()) continue;
+        const btTransform pose = b.getWorldTransform() * rb->offset.inverse();
+        Transform& t = rb->rigidbody.transform();
         t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
         // Keep what the transform reads back, so the next sync sees no outside move.
-        rb->syncedPosition_ = t.position();
-        rb->syncedRotation_ = t.rotation();
+        rb->syncedPosition = t.position();
+        rb->syncedRotation = t.rotation();
         world_->updateSingleAabb(&b);
-        for (Collider* c : rb->triggers_) PlaceObject(*c);
+        for (ColliderRecord* c : rb->triggers) PlaceObject(*c);
     }
 }
 
 // ---- transforms ------------------------------------------------------------
 
+void PhysicsWorld::Queue(ColliderRecord& c, bool hierarchy) {
+    c.hierarchyChanged = c.hierarchyChanged || hierarchy;
+    if (c.queued) return;
+    c.queued = true;
+    queuedColliders_.push_back(&c);
+}
+
+void PhysicsWorld::Queue(BodyRecord& rb) {
+    if (rb.queued) return;
+    rb.queued = true;
+    queuedBodies_.push_back(&rb);
+}
+
 void PhysicsWorld::SyncTransforms() {
+    if (queuedBodies_.empty() && queuedColliders_.empty()) return;
     ++stamp_;
     anyMoved_ = false;
-    for (Rigidbody* rb : bodies_) SyncBody(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
-    for (Rigidbody* rb : bodies_) {
-        if (!rb->childMoved_) continue;
-        rb->childMoved_ = false;
-        rb->compound_->recalculateLocalAabb();
-        if (rb->body_->isInWorld()) world_->updateSingleAabb(rb->body_.get());
+    // Bodies first: the poses of their colliders in them are taken against where they are.
+    for (BodyRecord* rb : queuedBodies_) {
+        rb->queued = false;
+        SyncBody(*rb);
     }
+    queuedBodies_.clear();
+    for (ColliderRecord* c : queuedColliders_) {
+        c->queued = false;
+        SyncCollider(*c);
+    }
+    queuedColliders_.clear();
+    for (BodyRecord* rb : reshaped_) {
+        rb->childMoved = false;
+        rb->compound->recalculateLocalAabb();
+        if (rb->body->isInWorld()) world_->updateSingleAabb(rb->body.get());
+    }
+    reshaped_.clear();
     if (anyMoved_) WakeTouchingMoved();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& rb) {
-    const Transform& t = rb.transform();
+void PhysicsWorld::SyncBody(BodyRecord& rb) {
+    const Transform& t = rb.rigidbody.transform();
     const Vec3 p = t.position();
     const Quat q = t.rotation();
-    if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
-    rb.syncedPosition_ = p;
-    rb.syncedRotation_ = q;
-    btRigidBody& b = *rb.body_;
-    const btTransform pose = ToBt(p, q);
-    b.setWorldTransform(pose);
-    b.setInterpolationWorldTransform(pose);
-    if (rb.isKinematic_) {
-        rb.movedStamp_ = stamp_;
+    if (p == rb.syncedPosition && q == rb.syncedRotation) return;
+    rb.syncedPosition = p;
+    rb.syncedRotation = q;
+    PlaceBody(rb);
+    if (rb.rigidbody.isKinematic()) {
+        rb.movedStamp = stamp_;
         anyMoved_ = true;
     } else {
-        b.activate(true);
+        rb.body->activate(true);
     }
+}
+
+// Puts Bullet's body where the transform was last read, its shape's offset applied.
+void PhysicsWorld::PlaceBody(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    const btTransform pose = ToBt(rb.syncedPosition, rb.syncedRotation) * rb.offset;
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
     if (b.isInWorld()) world_->updateSingleAabb(&b);
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
-    Rigidbody* rb = FindBody(c);
-    if (rb != c.body_) {  // moved under another body, or away from one
-        Unplace(c);
-        Place(c, rb);
-        return;
+void PhysicsWorld::SyncCollider(ColliderRecord& c) {
+    if (c.hierarchyChanged) {  // moved under another body, or away from one
+        c.hierarchyChanged = false;
+        if (BodyRecord* rb = FindBody(c.collider.transform()); rb != c.body) {
+            Unplace(c);
+            Place(c, rb);
+            return;
+        }
     }
-    if (c.transform().lossyScale() != c.syncedScale_) {
+    if (c.collider.transform().lossyScale() != c.syncedScale) {
         Rebuild(c);
         return;
     }
-    if (c.childIndex_ >= 0) {
+    if (c.part) {
+        BodyRecord& rb = *c.body;
         Vec3 p;
         Quat q;
-        LocalPose(c, *rb, p, q);
-        if (Near(p, c.syncedPosition_) && Near(q, c.syncedRotation_)) return;
-        c.syncedPosition_ = p;
-        c.syncedRotation_ = q;
-        rb->compound_->updateChildTransform(c.childIndex_, ToBt(p, q), false);
-        rb->childMoved_ = true;
+        LocalPose(c, rb, p, q);
+        if (Near(p, c.syncedPosition) && Near(q, c.syncedRotation)) return;
+        c.syncedPosition = p;
+        c.syncedRotation = q;
+        if (c.childIndex < 0) {
+            rb.offset = ToBt(p, q);
+            PlaceBody(rb);
+            return;
+        }
+        rb.compound->updateChildTransform(c.childIndex, ToBt(p, q), false);
+        if (!rb.childMoved) {
+            rb.childMoved = true;
+            reshaped_.push_back(&rb);
+        }
         return;
     }
-    if (PlaceObject(c) && !c.body_) anyMoved_ = true;
+    if (PlaceObject(c) && !c.body) anyMoved_ = true;
 }
 
 // Puts a collider's own Bullet object where its transform is; true when it moved.
-bool PhysicsWorld::PlaceObject(Collider& c) {
+bool PhysicsWorld::PlaceObject(ColliderRecord& c) {
     Vec3 p;
     Quat q;
     ColliderPose(c, p, q);
-    if (p == c.syncedPosition_ && q == c.syncedRotation_) return false;
-    c.syncedPosition_ = p;
-    c.syncedRotation_ = q;
+    if (p == c.syncedPosition && q == c.syncedRotation) return false;
+    c.syncedPosition = p;
+    c.syncedRotation = q;
     const btTransform pose = ToBt(p, q);
-    c.object_->setWorldTransform(pose);
-    c.object_->setInterpolationWorldTransform(pose);
-    if (c.objectInWorld_) world_->updateSingleAabb(c.object_.get());
-    c.movedStamp_ = stamp_;
-    if (!c.body_) WakeForOneStep(c);
+    c.object->setWorldTransform(pose);
+    c.object->setInterpolationWorldTransform(pose);
+    if (c.objectInWorld) world_->updateSingleAabb(c.object.get());
+    c.movedStamp = stamp_;
+    if (!c.body) WakeForOneStep(c);
     return true;
 }
 
 // Static colliders sleep, so that Bullet leaves them alone in each step; one that was
 // just placed or moved stays awake for one step, to meet the bodies asleep around it.
-void PhysicsWorld::WakeForOneStep(Collider& c) {
-    c.object_->forceActivationState(ACTIVE_TAG);
-    if (c.awakeListed_) return;
-    c.awakeListed_ = true;
+void PhysicsWorld::WakeForOneStep(ColliderRecord& c) {
+    c.object->forceActivationState(ACTIVE_TAG);
+    if (c.awakeListed) return;
+    c.awakeListed = true;
     wokenStatics_.push_back(&c);
 }
 
 void PhysicsWorld::PutStaticsToSleep() {
-    for (Collider* c : wokenStatics_) {
-        c->awakeListed_ = false;
-        if (!c->body_) c->object_->forceActivationState(ISLAND_SLEEPING);
+    for (ColliderRecord* c : wokenStatics_) {
+        c->awakeListed = false;
+        if (!c->body) c->object->forceActivationState(ISLAND_SLEEPING);
     }
     wokenStatics_.clear();
 }
 
-void PhysicsWorld::ColliderPose(const Collider& c, Vec3& position, Quat& rotation) const {
-    const Transform& t = c.transform();
+void PhysicsWorld::ColliderPose(const ColliderRecord& c, Vec3& position, Quat& rotation) const {
+    const Transform& t = c.collider.transform();
     rotation = t.rotation();
-    position = t.position() + rotation * (c.center_ * c.syncedScale_);
+    position = t.position() + rotation * (c.collider.center() * c.syncedScale);
 }
 
-void PhysicsWorld::LocalPose(const Collider& c, const Rigidbody& rb, Vec3& position, Quat& rotation) const {
-    if (&c.gameObject() == &rb.gameObject()) {
-        position = c.center_ * c.syncedScale_;
+void PhysicsWorld::LocalPose(const ColliderRecord& c, const BodyRecord& rb, Vec3& position, Quat& rotation) const {
+    if (&c.collider.gameObject() == &rb.rigidbody.gameObject()) {
+        position = c.collider.center() * c.syncedScale;
         rotation = IdentityQuat();
         return;
     }
     Vec3 wp;
     Quat wq;
     ColliderPose(c, wp, wq);
-    const Quat inv = glm::inverse(rb.syncedRotation_);
-    position = inv * (wp - rb.syncedPosition_);
+    const Quat inv = glm::inverse(rb.syncedRotation);
+    position = inv * (wp - rb.syncedPosition);
     rotation = glm::normalize(inv * wq);
 }
 
 // Bodies asleep on something that was moved from outside would stay behind in the air.
 void PhysicsWorld::WakeTouchingMoved() {
     auto moved = [this](const btCollisionObject& o) {
-        if (o.getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o.getUserPointer())->movedStamp_ == stamp_;
-        if (o.getUserIndex() == kColliderObject) return static_cast<const Collider*>(o.getUserPointer())->movedStamp_ == stamp_;
+        if (o.getUserIndex() == kBodyObject) return static_cast<const BodyRecord*>(o.getUserPointer())->movedStamp == stamp_;
+        if (o.getUserIndex() == kColliderObject)
+            return static_cast<const ColliderRecord*>(o.getUserPointer())->movedStamp == stamp_;
         return false;
     };
     auto wake = [](const btCollisionObject& o) {
@@ -281,259 +332,345 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
 
 // ---- colliders -------------------------------------------------------------
 
-Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int childIndex) {
-    if (object.getUserIndex() == kColliderObject) return static_cast<Collider*>(object.getUserPointer());
+ColliderRecord* PhysicsWorld::RecordOf(const btCollisionObject& object, int childIndex) {
+    if (object.getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object.getUserPointer());
     if (object.getUserIndex() != kBodyObject) return nullptr;
-    const auto& solids = static_cast<const Rigidbody*>(object.getUserPointer())->solids_;
+    const auto& solids = static_cast<const BodyRecord*>(object.getUserPointer())->solids;
     if (childIndex >= 0 && static_cast<size_t>(childIndex) < solids.size()) return solids[static_cast<size_t>(childIndex)];
     return solids.size() == 1 ? solids[0] : nullptr;
 }
 
-Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
-    if (bodies_.empty()) return nullptr;
-    const TypeInfo& type = Rigidbody::StaticType();
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        for (const auto& component : t->gameObject().components())
-            if (component->GetType().IsA(type)) {
-                auto* rb = static_cast<Rigidbody*>(component.get());
-                if (rb->world_ == this) return rb;
-            }
+Rigidbody* PhysicsWorld::AttachedBody(ColliderHandle h) const {
+    const ColliderRecord* c = colliders_.Get(h);
+    return c && c->body ? &c->body->rigidbody : nullptr;
+}
+
+// The body whose record listens on the transform, if any.
+BodyRecord* PhysicsWorld::BodyOn(const Transform& t) const {
+    for (const Transform::Listener* l = t.listeners(); l; l = l->next())
+        if (const auto* rb = dynamic_cast<const BodyRecord*>(l); rb && &rb->world == this)
+            return const_cast<BodyRecord*>(rb);
     return nullptr;
 }
 
-void PhysicsWorld::Add(Collider& c) {
-    if (c.world_) return;
-    c.world_ = this;
-    colliders_.push_back(&c);
-    c.syncedScale_ = c.transform().lossyScale();
-    c.shape_ = c.BuildShape(c.syncedScale_);
-    Place(c, FindBody(c));
+// The nearest body on the object or an ancestor: a walk up, not through the world.
+BodyRecord* PhysicsWorld::FindBody(const Transform& from) const {
+    if (bodyList_.empty()) return nullptr;
+    for (const Transform* t = &from; t; t = t->parent())
+        if (BodyRecord* rb = BodyOn(*t)) return rb;
+    return nullptr;
 }
 
-void PhysicsWorld::Remove(Collider& c) {
-    if (c.world_ != this) return;
-    Unplace(c);
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &c));
-    contacts_->Forget(c);
-    c.world_ = nullptr;
+// The colliders on t and below it, down to objects with a body of their own; only
+// branches that hold a listener are walked.
+void PhysicsWorld::CollectColliders(const Transform& t, std::vector<ColliderRecord*>& out) const {
+    for (const Transform::Listener* l = t.listeners(); l; l = l->next())
+        if (const auto* c = dynamic_cast<const ColliderRecord*>(l); c && &c->world == this)
+            out.push_back(const_cast<ColliderRecord*>(c));
+    for (const Transform* child : t.children())
+        if (child->watched() && !BodyOn(*child)) CollectColliders(*child, out);
 }
 
-void PhysicsWorld::Rebuild(Collider& c) {
-    if (c.world_ != this) return;
-    Rigidbody* rb = c.body_;
+PhysicsWorld::ColliderHandle PhysicsWorld::Add(Collider& collider) {
+    auto [handle, record] = colliders_.Create(*this, collider);
+    ColliderRecord& c = *record;
+    c.handle = handle;
+    Transform& t = collider.transform();
+    t.AddListener(c);
+    c.syncedScale = t.lossyScale();
+    c.shape = collider.CreateShape(c.syncedScale);
+    Place(c, FindBody(t));
+    return handle;
+}
+
+void PhysicsWorld::Remove(ColliderHandle h) {
+    ColliderRecord* c = colliders_.Get(h);
+    if (!c) return;
+    Unplace(*c);
+    c->collider.transform().RemoveListener(*c);
+    if (c->queued) std::erase(queuedColliders_, c);
+    contacts_->Forget(*c);
+    colliders_.Free(h);
+}
+
+void PhysicsWorld::ShapeChanged(ColliderHandle h) {
+    if (ColliderRecord* c = colliders_.Get(h)) Rebuild(*c);
+}
+
+void PhysicsWorld::Rebuild(ColliderRecord& c) {
+    BodyRecord* rb = c.body;
     Unplace(c);
-    c.syncedScale_ = c.transform().lossyScale();
-    c.shape_ = c.BuildShape(c.syncedScale_);
+    c.syncedScale = c.collider.transform().lossyScale();
+    c.shape = c.collider.CreateShape(c.syncedScale);
     Place(c, rb);
 }
 
-void PhysicsWorld::Place(Collider& c, Rigidbody* rb) {
-    c.body_ = rb;
-    if (rb && !c.isTrigger_) {
-        auto& solids = rb->solids_;
-        solids.insert(std::upper_bound(solids.begin(), solids.end(), &c,
-                                       [](const Collider* x, const Collider* y) {
-                                           return x->creationIndex_ < y->creationIndex_;
-                                       }),
-                      &c);
-        RebuildCompound(*rb);
-        if (rb->body_->isInWorld()) rb->body_->activate(true);
+void PhysicsWorld::Place(ColliderRecord& c, BodyRecord* rb, bool rebuild) {
+    c.body = rb;
+    if (rb && !c.collider.isTrigger()) {
+        c.part = true;
+        auto& solids = rb->solids;
+        solids.insert(std::upper_bound(solids.begin(), solids.end(), &c, ColliderFirst), &c);
+        if (!rebuild) return;
+        RebuildShape(*rb);
+        if (rb->body->isInWorld()) rb->body->activate(true);
         return;
     }
-    if (rb) rb->triggers_.push_back(&c);
+    if (rb) rb->triggers.push_back(&c);
     AddObject(c);
 }
 
 // Takes a collider out of the Bullet world; what rested on it wakes up.
-void PhysicsWorld::Unplace(Collider& c) {
-    if (c.objectInWorld_) WakeTouching(*c.object_);
+void PhysicsWorld::Unplace(ColliderRecord& c) {
+    if (c.objectInWorld) WakeTouching(*c.object);
     RemoveObject(c);
-    if (Rigidbody* rb = c.body_) {
-        auto& solids = rb->solids_;
-        if (auto it = std::find(solids.begin(), solids.end(), &c); it != solids.end()) {
-            solids.erase(it);
-            c.childIndex_ = -1;
-            RebuildCompound(*rb);
+    if (BodyRecord* rb = c.body) {
+        if (c.part) {
+            std::erase(rb->solids, &c);
+            c.part = false;
+            c.childIndex = -1;
+            RebuildShape(*rb);
         } else {
-            std::erase(rb->triggers_, &c);
-            if (c.object_) c.object_->setIgnoreCollisionCheck(rb->body_.get(), false);
+            std::erase(rb->triggers, &c);
+            if (c.object) c.object->setIgnoreCollisionCheck(rb->body.get(), false);
         }
     }
-    c.body_ = nullptr;
+    c.body = nullptr;
 }
 
-void PhysicsWorld::AddObject(Collider& c) {
-    if (!c.object_) c.object_ = std::make_unique<btCollisionObject>();
-    btCollisionObject& o = *c.object_;
-    o.setCollisionShape(c.shape_.get());
+void PhysicsWorld::AddObject(ColliderRecord& c) {
+    if (!c.object) c.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.object;
+    o.setCollisionShape(c.shape.get());
     o.setUserPointer(&c);
     o.setUserIndex(kColliderObject);
-    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                        (c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    const bool trigger = c.collider.isTrigger();
+    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     int group;
-    if (c.body_) {
+    if (c.body) {
         group = kBodyTrigger;
-        o.setIgnoreCollisionCheck(c.body_->body_.get(), true);
+        o.setIgnoreCollisionCheck(c.body->body.get(), true);
         // Awake always, so that it meets static colliders too.
         o.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        group = c.isTrigger_ ? kStaticTrigger : kStaticSolid;
+        group = trigger ? kStaticTrigger : kStaticSolid;
     }
-    c.syncedPosition_ = Vec3(NAN);  // force the placement
+    c.syncedPosition = Vec3(NAN);  // force the placement
     PlaceObject(c);
     world_->addCollisionObject(&o, group, MaskOf(group));
-    c.objectInWorld_ = true;
+    c.objectInWorld = true;
 }
 
-void PhysicsWorld::RemoveObject(Collider& c) {
-    if (c.awakeListed_) {
+void PhysicsWorld::RemoveObject(ColliderRecord& c) {
+    if (c.awakeListed) {
         std::erase(wokenStatics_, &c);
-        c.awakeListed_ = false;
+        c.awakeListed = false;
     }
-    if (!c.objectInWorld_) return;
-    world_->removeCollisionObject(c.object_.get());
-    c.objectInWorld_ = false;
+    if (!c.objectInWorld) return;
+    world_->removeCollisionObject(c.object.get());
+    c.objectInWorld = false;
 }
 
 // ---- bodies ----------------------------------------------------------------
 
-void PhysicsWorld::Add(Rigidbody& rb) {
-    if (rb.world_) return;
-    rb.world_ = this;
-    bodies_.push_back(&rb);
-    rb.compound_ = std::make_unique<btCompoundShape>(false, 2);  // no tree: queries on it would allocate
-    rb.body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, rb.compound_.get()));
-    btRigidBody& b = *rb.body_;
+btRigidBody* PhysicsWorld::BulletBody(BodyHandle h) const {
+    const BodyRecord* rb = bodies_.Get(h);
+    return rb ? rb->body.get() : nullptr;
+}
+
+int PhysicsWorld::ColliderCount(BodyHandle h) const {
+    const BodyRecord* rb = bodies_.Get(h);
+    return rb ? static_cast<int>(rb->solids.size() + rb->triggers.size()) : 0;
+}
+
+PhysicsWorld::BodyHandle PhysicsWorld::Add(Rigidbody& rigidbody) {
+    auto [handle, record] = bodies_.Create(*this, rigidbody);
+    BodyRecord& rb = *record;
+    rb.handle = handle;
+    rb.compound = std::make_unique<btCompoundShape>(false, 2);  // no tree: queries on it would allocate
+    rb.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, rb.compound.get()));
+    btRigidBody& b = *rb.body;
     b.setUserPointer(&rb);
     b.setUserIndex(kBodyObject);
-    rb.syncedPosition_ = Vec3(NAN);
-    SyncBody(rb);
+    Transform& t = rigidbody.transform();
+    rb.syncedPosition = t.position();
+    rb.syncedRotation = t.rotation();
+    PlaceBody(rb);
     UpdateMass(rb);
-    ApplyMotionSettings(rb);
-    if (!rb.isKinematic_) {
-        b.setLinearVelocity(ToBt(rb.velocity_));
-        b.setAngularVelocity(ToBt(rb.angularVelocity_));
+    if (!rigidbody.isKinematic()) {
+        b.setLinearVelocity(ToBt(rigidbody.velocity()));
+        b.setAngularVelocity(ToBt(rigidbody.angularVelocity()));
     }
     AddBodyToWorld(rb);
-    RefreshAttachments();
+    rb.listIndex = bodyList_.size();
+    bodyList_.push_back(&rb);
+
+    // The colliders on and below it that had no nearer body are its own now.
+    adopted_.clear();
+    CollectColliders(t, adopted_);
+    t.AddListener(rb);
+    bool anySolid = false;
+    for (ColliderRecord* c : adopted_) {
+        Unplace(*c);
+        Place(*c, &rb, false);
+        anySolid = anySolid || c->part;
+    }
+    if (anySolid) RebuildShape(rb);
+    return handle;
 }
 
-void PhysicsWorld::Remove(Rigidbody& rb) {
-    if (rb.world_ != this) return;
-    btRigidBody& b = *rb.body_;
-    rb.velocity_ = ToVec3(b.getLinearVelocity());
-    rb.angularVelocity_ = ToVec3(b.getAngularVelocity());
+void PhysicsWorld::Remove(BodyHandle h) {
+    BodyRecord* record = bodies_.Get(h);
+    if (!record) return;
+    BodyRecord& rb = *record;
+    btRigidBody& b = *rb.body;
     WakeTouching(b);
     if (b.isInWorld()) world_->removeRigidBody(&b);
-    rb.world_ = nullptr;  // its colliders now find what is around it
-    while (!rb.solids_.empty()) {
-        Collider& c = *rb.solids_.back();
-        Unplace(c);
-        Place(c, FindBody(c));
+    rb.rigidbody.transform().RemoveListener(rb);  // its colliders now find what is around it
+    if (rb.queued) std::erase(queuedBodies_, &rb);
+    if (rb.childMoved) std::erase(reshaped_, &rb);
+    while (!rb.solids.empty()) {
+        ColliderRecord& c = *rb.solids.back();
+        rb.solids.pop_back();
+        c.part = false;
+        c.childIndex = -1;
+        c.body = nullptr;
+        Place(c, FindBody(c.collider.transform()));
     }
-    while (!rb.triggers_.empty()) {
-        Collider& c = *rb.triggers_.back();
+    while (!rb.triggers.empty()) {
+        ColliderRecord& c = *rb.triggers.back();
         Unplace(c);
-        Place(c, FindBody(c));
+        Place(c, FindBody(c.collider.transform()));
     }
-    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &rb));
-    rb.body_.reset();
-    rb.compound_.reset();
+    bodyList_[rb.listIndex] = bodyList_.back();
+    bodyList_[rb.listIndex]->listIndex = rb.listIndex;
+    bodyList_.pop_back();
+    bodies_.Free(h);
 }
 
-void PhysicsWorld::Rebuild(Rigidbody& rb) {
-    if (rb.world_ != this) return;
-    btRigidBody& b = *rb.body_;
-    if (b.isInWorld()) world_->removeRigidBody(&b);
-    UpdateMass(rb);
-    ApplyMotionSettings(rb);
-    AddBodyToWorld(rb);
+void PhysicsWorld::BodyChanged(BodyHandle h) {
+    BodyRecord* rb = bodies_.Get(h);
+    if (!rb) return;
+    UpdateMass(*rb);
+    ApplyMotionSettings(*rb);
+    RefreshProxy(*rb);
+    SetActivation(*rb);
 }
 
-void PhysicsWorld::AddBodyToWorld(Rigidbody& rb) {
-    btRigidBody& b = *rb.body_;
-    const int group = rb.isKinematic_ ? kKinematic : kDynamic;
+void PhysicsWorld::MotionSettingsChanged(BodyHandle h) {
+    if (BodyRecord* rb = bodies_.Get(h)) ApplyMotionSettings(*rb);
+}
+
+void PhysicsWorld::AddBodyToWorld(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    const int group = rb.rigidbody.isKinematic() ? kKinematic : kDynamic;
     // A body without solid colliders meets nothing; its triggers do the meeting.
-    world_->addRigidBody(&b, group, rb.solids_.empty() ? 0 : MaskOf(group));
-    if (rb.isKinematic_) {
+    world_->addRigidBody(&b, group, rb.solids.empty() ? 0 : MaskOf(group));
+    SetActivation(rb);
+    ApplyMotionSettings(rb);  // adding resets the gravity
+}
+
+// A new broad-phase entry for the body, with the group and mask that its kind and shape
+// call for now. Bullet keeps pairs and their algorithms by entry, so a new shape needs
+// one; taking the whole body out of the world instead would search its list of bodies.
+void PhysicsWorld::RefreshProxy(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    btBroadphaseProxy* old = b.getBroadphaseHandle();
+    if (!old) return;
+    const int group = rb.rigidbody.isKinematic() ? kKinematic : kDynamic;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(old, dispatcher_.get());
+    broadphase_->destroyProxy(old, dispatcher_.get());
+    btVector3 lo, hi;
+    b.getCollisionShape()->getAabb(b.getWorldTransform(), lo, hi);
+    b.setBroadphaseHandle(broadphase_->createProxy(lo, hi, b.getCollisionShape()->getShapeType(), &b, group,
+                                                   rb.solids.empty() ? 0 : MaskOf(group), dispatcher_.get()));
+    world_->updateSingleAabb(&b);
+}
+
+void PhysicsWorld::SetActivation(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    if (rb.rigidbody.isKinematic()) {
         b.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         b.forceActivationState(ACTIVE_TAG);
         b.activate(true);
     }
-    ApplyMotionSettings(rb);  // adding resets the gravity
 }
 
-void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
-    btRigidBody& b = *rb.body_;
-    const bool inWorld = b.isInWorld();
-    if (inWorld) {
-        WakeTouching(b);
-        world_->removeRigidBody(&b);
-    }
-    SyncBody(rb);
-    btCompoundShape& compound = *rb.compound_;
+// The body's shape from its solid colliders: the lone one's own shape, else a compound.
+void PhysicsWorld::RebuildShape(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    if (b.isInWorld()) WakeTouching(b);
+    const Transform& t = rb.rigidbody.transform();
+    rb.syncedPosition = t.position();
+    rb.syncedRotation = t.rotation();
+    btCompoundShape& compound = *rb.compound;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    for (size_t i = 0; i < rb.solids_.size(); ++i) {
-        Collider& c = *rb.solids_[i];
-        c.childIndex_ = static_cast<int>(i);
-        LocalPose(c, rb, c.syncedPosition_, c.syncedRotation_);
-        compound.addChildShape(ToBt(c.syncedPosition_, c.syncedRotation_), c.shape_.get());
+    if (rb.solids.size() == 1) {
+        ColliderRecord& c = *rb.solids[0];
+        c.childIndex = -1;
+        LocalPose(c, rb, c.syncedPosition, c.syncedRotation);
+        rb.offset = ToBt(c.syncedPosition, c.syncedRotation);
+        b.setCollisionShape(c.shape.get());
+    } else {
+        for (size_t i = 0; i < rb.solids.size(); ++i) {
+            ColliderRecord& c = *rb.solids[i];
+            c.childIndex = static_cast<int>(i);
+            LocalPose(c, rb, c.syncedPosition, c.syncedRotation);
+            compound.addChildShape(ToBt(c.syncedPosition, c.syncedRotation), c.shape.get());
+        }
+        compound.recalculateLocalAabb();
+        rb.offset.setIdentity();
+        b.setCollisionShape(&compound);
     }
-    compound.recalculateLocalAabb();
+    PlaceBody(rb);
     UpdateMass(rb);
-    if (inWorld) AddBodyToWorld(rb);
+    if (b.isInWorld()) RefreshProxy(rb);
 }
 
-void PhysicsWorld::UpdateMass(Rigidbody& rb) {
-    btRigidBody& b = *rb.body_;
-    if (rb.isKinematic_) {
+void PhysicsWorld::UpdateMass(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    const Rigidbody& r = rb.rigidbody;
+    if (r.isKinematic()) {
         b.setMassProps(0, btVector3(0, 0, 0));
         b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         b.setLinearVelocity(btVector3(0, 0, 0));
         b.setAngularVelocity(btVector3(0, 0, 0));
     } else {
         btVector3 inertia(0, 0, 0);
-        if (rb.solids_.size() == 1) {
-            rb.solids_[0]->shape_->calculateLocalInertia(rb.mass_, inertia);
-        } else if (rb.solids_.empty()) {
-            btSphereShape(0.5f).calculateLocalInertia(rb.mass_, inertia);
+        if (rb.solids.size() == 1) {
+            rb.solids[0]->shape->calculateLocalInertia(r.mass(), inertia);
+        } else if (rb.solids.empty()) {
+            btSphereShape(0.5f).calculateLocalInertia(r.mass(), inertia);
         } else {
-            rb.compound_->calculateLocalInertia(rb.mass_, inertia);
+            rb.compound->calculateLocalInertia(r.mass(), inertia);
         }
         b.setCollisionFlags(b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        b.setMassProps(rb.mass_, inertia);
+        b.setMassProps(r.mass(), inertia);
     }
     b.updateInertiaTensor();
 }
 
-void PhysicsWorld::ApplyMotionSettings(Rigidbody& rb) {
-    btRigidBody& b = *rb.body_;
+void PhysicsWorld::ApplyMotionSettings(BodyRecord& rb) {
+    btRigidBody& b = *rb.body;
+    const Rigidbody& r = rb.rigidbody;
     // Bullet damps by (1 - d) per second; this makes drag a rate: v' = -drag * v.
-    b.setDamping(1 - std::exp(-std::max(0.0f, rb.drag_)), 1 - std::exp(-std::max(0.0f, rb.angularDrag_)));
-    if (rb.useGravity_) {
+    b.setDamping(1 - std::exp(-std::max(0.0f, r.drag())), 1 - std::exp(-std::max(0.0f, r.angularDrag())));
+    if (r.useGravity()) {
         b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        b.setGravity(rb.isKinematic_ ? btVector3(0, 0, 0) : ToBt(gravity_));
+        b.setGravity(r.isKinematic() ? btVector3(0, 0, 0) : ToBt(gravity_));
     } else {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
 }
 
-void PhysicsWorld::RefreshAttachments() {
-    for (Collider* c : colliders_)
-        if (Rigidbody* rb = FindBody(*c); rb != c->body_) {
-            Unplace(*c);
-            Place(*c, rb);
-        }
-}
-
 void PhysicsWorld::SetGravity(Vec3 gravity) {
     gravity_ = gravity;
     world_->setGravity(ToBt(gravity));
-    for (Rigidbody* rb : bodies_) {
+    for (BodyRecord* rb : bodyList_) {
         ApplyMotionSettings(*rb);
-        if (!rb->isKinematic_) rb->body_->activate(true);
+        if (!rb->rigidbody.isKinematic()) rb->body->activate(true);
     }
 }
 
@@ -556,9 +693,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
     if (radius <= 0) return Raycast(origin, direction, maxDistance, hit, filter);
     const float distance = std::min(maxDistance, kMaxQueryDistance);
     const btSphereShape sphere(radius);
-    const btTransform from = ToBt(origin, IdentityQuat());
-    const btTransform to = ToBt(origin + direction / len * distance, IdentityQuat());
-    return query_->Sweep(sphere, from, to, distance, filter, hit);
+    return query_->Sweep(sphere, ToBt(origin, IdentityQuat()), ToBt(direction / len), distance, filter, hit);
 }
 
 bool PhysicsWorld::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,
@@ -573,9 +708,7 @@ bool PhysicsWorld::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 dire
     const Vec3 centre = (point1 + point2) * 0.5f;
     const float distance = std::min(maxDistance, kMaxQueryDistance);
     const btCapsuleShape capsule(radius, height);
-    const btTransform from = ToBt(centre, rotation);
-    const btTransform to = ToBt(centre + direction / len * distance, rotation);
-    return query_->Sweep(capsule, from, to, distance, filter, hit);
+    return query_->Sweep(capsule, ToBt(centre, rotation), ToBt(direction / len), distance, filter, hit);
 }
 
 void PhysicsWorld::CollectSphere(Vec3 center, float radius, const QueryFilter& filter) {

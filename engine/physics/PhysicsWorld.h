@@ -8,25 +8,35 @@
 #include "engine/physics/OverlapHit.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RecordHandle.h"
+#include "engine/physics/RecordPool.h"
 
-class btBroadphaseInterface;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
+class btDbvtBroadphase;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace engine {
 
 class Collider;
+class CollisionDispatcher;
 class ContactTracker;
 class Rigidbody;
 class ShapeQuery;
+class Transform;
+struct BodyRecord;
+struct ColliderRecord;
 
 // The engine's physics service on Bullet: keeps the colliders and bodies of the scene,
 // steps them in each fixed step and delivers the contacts, and answers queries.
 // Queries see the world as of the last step or SyncTransforms(); colliders that join
 // are placed at once.
+//
+// It keeps a record for each collider and body in it and listens to their transforms:
+// a change queues the record, and a sync pushes only what was queued, so that colliders
+// nobody moves cost nothing per frame.
 class PhysicsWorld final : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -72,62 +82,84 @@ public:
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
+    // ---- for Collider and Rigidbody: they join, change and leave by handle -----
+    using ColliderHandle = RecordHandle<ColliderRecord>;
+    using BodyHandle = RecordHandle<BodyRecord>;
+
+    ColliderHandle Add(Collider& c);
+    void Remove(ColliderHandle c);        // no effect once gone
+    void ShapeChanged(ColliderHandle c);  // shape, centre or trigger flag
+    bool Contains(ColliderHandle c) const { return colliders_.Get(c) != nullptr; }
+    Rigidbody* AttachedBody(ColliderHandle c) const;
+
+    BodyHandle Add(Rigidbody& rb);
+    void Remove(BodyHandle rb);
+    void BodyChanged(BodyHandle rb);            // mass or kinematic flag
+    void MotionSettingsChanged(BodyHandle rb);  // drag and gravity
+    btRigidBody* BulletBody(BodyHandle rb) const;  // null when not in the world
+    int ColliderCount(BodyHandle rb) const;
+
     // What a Bullet object's user index says it stands for.
-    static constexpr int kColliderObject = 1;  // user pointer: the Collider
-    static constexpr int kBodyObject = 2;      // user pointer: the Rigidbody
-    // The collider behind a Bullet object (and child shape index); null for none.
-    static Collider* ColliderOf(const btCollisionObject& object, int childIndex);
+    static constexpr int kColliderObject = 1;  // user pointer: the ColliderRecord
+    static constexpr int kBodyObject = 2;      // user pointer: the BodyRecord
+    // The collider record behind a Bullet object (and child shape index); null for none.
+    static ColliderRecord* RecordOf(const btCollisionObject& object, int childIndex);
 
 private:
-    friend class Collider;
-    friend class Rigidbody;
+    friend struct BodyRecord;
+    friend struct ColliderRecord;
 
-    // Called by the components.
-    void Add(Collider& c);
-    void Remove(Collider& c);
-    void Rebuild(Collider& c);  // shape, centre or trigger flag changed
-    void Add(Rigidbody& rb);
-    void Remove(Rigidbody& rb);
-    void Rebuild(Rigidbody& rb);  // mass or kinematic flag changed
-    void ApplyMotionSettings(Rigidbody& rb);  // drag and gravity
+    void Queue(ColliderRecord& c, bool hierarchy);  // its transform changed
+    void Queue(BodyRecord& rb);
 
-    Rigidbody* FindBody(const Collider& c) const;
-    void Place(Collider& c, Rigidbody* rb);
-    void Unplace(Collider& c);
-    void AddObject(Collider& c);
-    void RemoveObject(Collider& c);
-    void AddBodyToWorld(Rigidbody& rb);
-    void RebuildCompound(Rigidbody& rb);
-    void UpdateMass(Rigidbody& rb);
-    void RefreshAttachments();
-    void SyncBody(Rigidbody& rb);
-    void SyncCollider(Collider& c);
-    bool PlaceObject(Collider& c);
+    BodyRecord* FindBody(const Transform& from) const;
+    BodyRecord* BodyOn(const Transform& t) const;
+    void CollectColliders(const Transform& t, std::vector<ColliderRecord*>& out) const;
+    void Place(ColliderRecord& c, BodyRecord* rb, bool rebuild = true);
+    void Unplace(ColliderRecord& c);
+    void Rebuild(ColliderRecord& c);
+    void AddObject(ColliderRecord& c);
+    void RemoveObject(ColliderRecord& c);
+    void AddBodyToWorld(BodyRecord& rb);
+    void RefreshProxy(BodyRecord& rb);
+    void SetActivation(BodyRecord& rb);
+    void RebuildShape(BodyRecord& rb);
+    void UpdateMass(BodyRecord& rb);
+    void ApplyMotionSettings(BodyRecord& rb);
+    void PlaceBody(BodyRecord& rb);
+    void SyncBody(BodyRecord& rb);
+    void SyncCollider(ColliderRecord& c);
+    bool PlaceObject(ColliderRecord& c);
     void CollectSphere(Vec3 center, float radius, const QueryFilter& filter);
     void CollectCapsule(Vec3 point1, Vec3 point2, float radius, const QueryFilter& filter);
     int CopyOverlaps(std::span<OverlapHit> results) const;
     int CopyOverlaps(std::span<Collider*> results) const;
-    void ColliderPose(const Collider& c, Vec3& position, Quat& rotation) const;
-    void LocalPose(const Collider& c, const Rigidbody& rb, Vec3& position, Quat& rotation) const;
+    void ColliderPose(const ColliderRecord& c, Vec3& position, Quat& rotation) const;
+    void LocalPose(const ColliderRecord& c, const BodyRecord& rb, Vec3& position, Quat& rotation) const;
     void WriteBack();
     void WakeTouchingMoved();
     void WakeTouching(const btCollisionObject& object);
     void DetachAll();
-    void WakeForOneStep(Collider& c);
+    void WakeForOneStep(ColliderRecord& c);
     void PutStaticsToSleep();
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<CollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<ShapeQuery> query_;
     std::unique_ptr<ContactTracker> contacts_;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    RecordPool<ColliderRecord> colliders_;
+    RecordPool<BodyRecord> bodies_;
+    std::vector<BodyRecord*> bodyList_;            // every body, for the step
+    std::vector<BodyRecord*> queuedBodies_;        // moved since the last sync
+    std::vector<ColliderRecord*> queuedColliders_;
+    std::vector<BodyRecord*> reshaped_;            // compound children moved in this sync
+    std::vector<ColliderRecord*> adopted_;         // scratch of Add(Rigidbody)
     std::vector<OverlapHit> overlapScratch_;
-    std::vector<Collider*> wokenStatics_;
+    std::vector<ColliderRecord*> wokenStatics_;
     Vec3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
     unsigned stamp_ = 1;      // this sync's mark on what was moved from outside

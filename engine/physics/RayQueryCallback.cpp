@@ -1,5 +1,6 @@
 #include "engine/physics/RayQueryCallback.h"
 
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/ShapeQuery.h"
@@ -12,8 +13,8 @@ bool RayQueryCallback::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar RayQueryCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(*result.m_collisionObject, child);
-    if (!c || !filter_.Accepts(*c) || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    ColliderRecord* c = PhysicsWorld::RecordOf(*result.m_collisionObject, child);
+    if (!c || !filter_.Accepts(c->collider) || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
     collider = c;

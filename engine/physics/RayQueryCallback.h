@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class Collider;
+struct ColliderRecord;
 struct QueryFilter;
 
 // Keeps the nearest ray hit on a collider that the filter accepts; child shapes of a
@@ -15,7 +15,7 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-    Collider* collider = nullptr;
+    ColliderRecord* collider = nullptr;
     btVector3 normal{0, 0, 0};
 
 private:

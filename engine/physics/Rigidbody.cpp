@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletMath.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -28,9 +27,11 @@ ENGINE_DEFINE_TYPE(Rigidbody, Component) {
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::~Rigidbody() {
-    if (world_) world_->Remove(*this);
-}
+Rigidbody::~Rigidbody() { Leave(); }
+
+btRigidBody* Rigidbody::Body() const { return world_ ? world_->BulletBody(record_) : nullptr; }
+
+int Rigidbody::colliderCount() const { return world_ ? world_->ColliderCount(record_) : 0; }
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass >= kMinMass)) {
@@ -40,77 +41,98 @@ void Rigidbody::SetMass(float mass) {
     }
     if (mass == mass_) return;
     mass_ = mass;
-    if (world_) world_->Rebuild(*this);
+    if (world_) world_->BodyChanged(record_);
 }
 
 void Rigidbody::SetDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    if (world_) world_->ApplyMotionSettings(*this);
+    if (world_) world_->MotionSettingsChanged(record_);
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     angularDrag_ = std::max(0.0f, drag);
-    if (world_) world_->ApplyMotionSettings(*this);
+    if (world_) world_->MotionSettingsChanged(record_);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
-    if (world_) {
-        world_->ApplyMotionSettings(*this);
-        body_->activate(true);
-    }
+    if (world_) world_->MotionSettingsChanged(record_);
+    if (btRigidBody* b = Body()) b->activate(true);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
-    if (world_) world_->Rebuild(*this);
+    if (world_) world_->BodyChanged(record_);
 }
 
-Vec3 Rigidbody::velocity() const { return world_ ? ToVec3(body_->getLinearVelocity()) : velocity_; }
+Vec3 Rigidbody::velocity() const {
+    const btRigidBody* b = Body();
+    return b ? ToVec3(b->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-    if (!world_) {
+    btRigidBody* b = Body();
+    if (!b) {
         velocity_ = velocity;
     } else if (!isKinematic_) {
-        body_->setLinearVelocity(ToBt(velocity));
-        body_->activate(true);
+        b->setLinearVelocity(ToBt(velocity));
+        b->activate(true);
     }
 }
 
-Vec3 Rigidbody::angularVelocity() const { return world_ ? ToVec3(body_->getAngularVelocity()) : angularVelocity_; }
+Vec3 Rigidbody::angularVelocity() const {
+    const btRigidBody* b = Body();
+    return b ? ToVec3(b->getAngularVelocity()) : angularVelocity_;
+}
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
-    if (!world_) {
+    btRigidBody* b = Body();
+    if (!b) {
         angularVelocity_ = velocity;
     } else if (!isKinematic_) {
-        body_->setAngularVelocity(ToBt(velocity));
-        body_->activate(true);
+        b->setAngularVelocity(ToBt(velocity));
+        b->activate(true);
     }
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-    if (!world_ || isKinematic_) return;
-    btRigidBody& b = *body_;
+    btRigidBody* b = Body();
+    if (!b || isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force: b->applyCentralForce(ToBt(force)); break;
+        case ForceMode::Acceleration: b->applyCentralForce(ToBt(force * mass_)); break;
+        case ForceMode::Impulse: b->applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + ToBt(force)); break;
     }
-    b.activate(true);
+    b->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return world_ && !body_->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    const btRigidBody* b = Body();
+    return b && !b->isActive();
+}
 
 void Rigidbody::WakeUp() {
-    if (world_) body_->activate(true);
+    if (btRigidBody* b = Body()) b->activate(true);
 }
 
-void Rigidbody::OnEnable() { scene().engine().Service<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnEnable() {
+    if (isInWorld()) return;
+    world_ = &scene().engine().Service<PhysicsWorld>();
+    record_ = world_->Add(*this);
+}
 
-void Rigidbody::OnDisable() {
-    if (world_) world_->Remove(*this);
+void Rigidbody::OnDisable() { Leave(); }
+
+// The velocity is kept while out of the world, for when it joins again.
+void Rigidbody::Leave() {
+    if (const btRigidBody* b = Body()) {
+        velocity_ = ToVec3(b->getLinearVelocity());
+        angularVelocity_ = ToVec3(b->getAngularVelocity());
+        world_->Remove(record_);
+    }
+    record_ = {};
 }
 
 }  // namespace engine

@@ -1,18 +1,15 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ForceMode.h"
+#include "engine/physics/RecordHandle.h"
 
-class btCompoundShape;
 class btRigidBody;
 
 namespace engine {
 
-class Collider;
 class PhysicsWorld;
+struct BodyRecord;
 
 // A body moved by the physics: the colliders on its object and on its children (up to
 // a child with a body of its own) move with it. A dynamic body writes its pose to the
@@ -48,17 +45,16 @@ public:
     void WakeUp();
 
     // The colliders that move with it (solid ones first, then triggers).
-    int colliderCount() const { return static_cast<int>(solids_.size() + triggers_.size()); }
-    bool isInWorld() const { return world_ != nullptr; }
+    int colliderCount() const;
+    bool isInWorld() const { return Body() != nullptr; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class PhysicsWorld;
-    friend class ContactTracker;
-    friend class ShapeQuery;
+    btRigidBody* Body() const;  // Bullet's, while it is in the world
+    void Leave();
 
     float mass_ = 1;
     float drag_ = 0;
@@ -68,17 +64,8 @@ private:
     Vec3 velocity_{0, 0, 0};  // kept while out of the world
     Vec3 angularVelocity_{0, 0, 0};
 
-    // Kept by the physics world.
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btCompoundShape> compound_;
-    std::unique_ptr<btRigidBody> body_;
-    std::vector<Collider*> solids_;    // children of the compound, by creation order
-    std::vector<Collider*> triggers_;  // objects of their own that follow the body
-    Vec3 syncedPosition_{0, 0, 0};
-    Quat syncedRotation_ = IdentityQuat();
-    Vec3 stepStartVelocity_{0, 0, 0};
-    unsigned movedStamp_ = 0;
-    bool childMoved_ = false;  // a compound child was moved in this sync
+    PhysicsWorld* world_ = nullptr;     // the engine's, once it has joined
+    RecordHandle<BodyRecord> record_;  // what the world keeps for it while it is in
 };
 
 }  // namespace engine

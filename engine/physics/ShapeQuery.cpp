@@ -5,12 +5,13 @@
 
 #include "engine/physics/BroadphaseCollector.h"
 #include "engine/physics/BulletMath.h"
-#include "engine/physics/ClosestPointsResult.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderParts.h"
+#include "engine/physics/ConvexQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayQueryCallback.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SweepQueryCallback.h"
+#include "engine/physics/SweepCandidates.h"
 
 namespace engine {
 
@@ -21,22 +22,23 @@ Vec3 UnitOr(const btVector3& v, Vec3 fallback) {
 }
 }  // namespace
 
-ShapeQuery::ShapeQuery(btCollisionWorld& world, btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase)
-    : world_(world), dispatcher_(dispatcher), broadphase_(broadphase) {
+ShapeQuery::ShapeQuery(btCollisionWorld& world, btDbvtBroadphase& broadphase)
+    : world_(world), broadphase_(broadphase) {
     candidates_.reserve(64);
     stack_.reserve(64);
 }
 
 bool ShapeQuery::MayAccept(const btCollisionObject& object, const QueryFilter& filter) {
-    if (object.getUserIndex() == PhysicsWorld::kBodyObject) return true;  // its colliders are filtered one by one
-    const Collider* c = PhysicsWorld::ColliderOf(object, -1);
-    return c && filter.Accepts(*c);
+    if (object.getUserIndex() == PhysicsWorld::kBodyObject)  // its colliders are filtered one by one
+        return !static_cast<const BodyRecord*>(object.getUserPointer())->solids.empty();
+    const ColliderRecord* c = PhysicsWorld::RecordOf(object, -1);
+    return c && filter.Accepts(c->collider);
 }
 
-void ShapeQuery::FillHit(Collider& c, RaycastHit& hit) {
-    hit.collider = &c;
-    hit.rigidbody = c.attachedRigidbody();
-    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &c.transform();
+void ShapeQuery::FillHit(ColliderRecord& c, RaycastHit& hit) {
+    hit.collider = &c.collider;
+    hit.rigidbody = c.body ? &c.body->rigidbody : nullptr;
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &c.collider.transform();
 }
 
 bool ShapeQuery::Ray(const btVector3& from, const btVector3& to, float length, const QueryFilter& filter,
@@ -53,16 +55,38 @@ bool ShapeQuery::Ray(const btVector3& from, const btVector3& to, float length, c
     return true;
 }
 
-bool ShapeQuery::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
+// The broad phase finds what the shape's box passes along the way; each collider there
+// is swept against on its own (see ConvexQueries for why not with Bullet's sweep).
+bool ShapeQuery::Sweep(const btConvexShape& shape, const btTransform& from, const btVector3& direction, float length,
                        const QueryFilter& filter, RaycastHit& hit) {
-    const btVector3 direction = (to.getOrigin() - from.getOrigin()).normalized();
-    SweepQueryCallback callback(filter, *this, shape, from, direction);
-    world_.convexSweepTest(&shape, from, to, callback, 0);
-    if (!callback.collider) return false;
-    hit.point = ToVec3(callback.point);
-    hit.normal = UnitOr(callback.normal, ToVec3(-direction));
-    hit.distance = callback.m_closestHitFraction * length;
-    FillHit(*callback.collider, hit);
+    btVector3 lo, hi;
+    shape.getAabb(btTransform(from.getBasis()), lo, hi);
+    const btVector3 to = from.getOrigin() + direction * length;
+    candidates_.clear();
+    SweepCandidates collect(candidates_, filter, from.getOrigin(), to);
+    broadphase_.rayTest(from.getOrigin(), to, collect, lo, hi);
+
+    ColliderRecord* best = nullptr;
+    ConvexHit nearest;
+    nearest.distance = length;
+    for (const btCollisionObject* object : candidates_)
+        ForEachPart(*object, [&](ColliderRecord& c, const btConvexShape& part, const btTransform& pose) {
+            if (!filter.Accepts(c.collider)) return;
+            ConvexHit h;
+            if (!ConvexQueries::Sweep(shape, from, direction, nearest.distance, part, pose, h)) return;
+            // Equal distances go to the earlier created collider, so that runs repeat.
+            if (best && (h.distance > nearest.distance ||
+                         (h.distance == nearest.distance &&
+                          c.collider.creationIndex() > best->collider.creationIndex())))
+                return;
+            best = &c;
+            nearest = h;
+        });
+    if (!best) return false;
+    hit.point = ToVec3(nearest.point);
+    hit.normal = UnitOr(nearest.normal, ToVec3(-direction));
+    hit.distance = nearest.distance;
+    FillHit(*best, hit);
     return true;
 }
 
@@ -76,52 +100,15 @@ void ShapeQuery::Overlap(const btConvexShape& shape, const btTransform& pose, co
     for (btDbvt& set : broadphase_.m_sets)
         if (set.m_root) set.collideTVNoStackAlloc(set.m_root, volume, stack_, collector);
 
-    auto test = [&](Collider& c) {
-        if (!filter.Accepts(c)) return;
-        btVector3 normal;
-        btScalar distance = 0;
-        if (!ClosestPoints(shape, pose, c, 0, normal, distance)) return;
-        out.push_back(OverlapHit{&c, UnitOr(normal, kUp), distance < 0 ? -distance : 0.0f});
-    };
     for (const btCollisionObject* object : candidates_) {
         if (!MayAccept(*object, filter)) continue;
-        if (object->getUserIndex() == PhysicsWorld::kBodyObject) {
-            for (Collider* c : static_cast<Rigidbody*>(object->getUserPointer())->solids_) test(*c);
-        } else if (Collider* c = PhysicsWorld::ColliderOf(*object, -1)) {
-            test(*c);
-        }
+        ForEachPart(*object, [&](ColliderRecord& c, const btConvexShape& part, const btTransform& partPose) {
+            if (!filter.Accepts(c.collider)) return;
+            ConvexSeparation s;
+            if (!ConvexQueries::Separation(shape, pose, part, partPose, s) || s.distance > 0) return;
+            out.push_back(OverlapHit{&c.collider, UnitOr(s.normal, kUp), -s.distance});
+        });
     }
-}
-
-bool ShapeQuery::ClosestPoints(const btCollisionShape& shape, const btTransform& pose, const Collider& c,
-                               float threshold, btVector3& normalOnCollider, btScalar& distance) {
-    const btCollisionObject* object = nullptr;
-    btTransform partPose;
-    if (c.childIndex_ >= 0 && c.body_ && c.body_->body_) {
-        object = c.body_->body_.get();
-        partPose = object->getWorldTransform() * c.body_->compound_->getChildTransform(c.childIndex_);
-    } else if (c.object_ && c.objectInWorld_) {
-        object = c.object_.get();
-        partPose = object->getWorldTransform();
-    } else {
-        return false;
-    }
-    // The manifold that an algorithm makes takes its contact threshold from this shape.
-    probe_.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-    probe_.setWorldTransform(pose);
-    btCollisionObjectWrapper query(nullptr, &shape, &probe_, pose, -1, -1);
-    btCollisionObjectWrapper other(nullptr, c.shape_.get(), object, partPose, -1, c.childIndex_);
-    btCollisionAlgorithm* algorithm = dispatcher_.findAlgorithm(&query, &other, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-    if (!algorithm) return false;
-    ClosestPointsResult result(&query, &other);
-    result.m_closestPointDistanceThreshold = threshold;
-    algorithm->processCollision(&query, &other, world_.getDispatchInfo(), &result);
-    algorithm->~btCollisionAlgorithm();
-    dispatcher_.freeCollisionAlgorithm(algorithm);
-    if (!result.found) return false;
-    normalOnCollider = result.normalOnOther;
-    distance = result.distance;
-    return true;
 }
 
 }  // namespace engine

@@ -10,37 +10,31 @@
 
 namespace engine {
 
-class Collider;
+struct ColliderRecord;
 
 // Ray, sweep and overlap queries against the physics world's Bullet objects. Keeps its
 // scratch space between queries, so that a warmed-up query allocates nothing.
 class ShapeQuery {
 public:
-    ShapeQuery(btCollisionWorld& world, btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase);
+    ShapeQuery(btCollisionWorld& world, btDbvtBroadphase& broadphase);
 
     // Nearest hit between from and to; hit.distance is the fraction times length.
     bool Ray(const btVector3& from, const btVector3& to, float length, const QueryFilter& filter, RaycastHit& hit);
-    bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
+    // Nearest hit of a convex shape moved from its pose along a unit direction.
+    bool Sweep(const btConvexShape& shape, const btTransform& from, const btVector3& direction, float length,
                const QueryFilter& filter, RaycastHit& hit);
     // Appends every accepted collider that the shape overlaps or touches.
     void Overlap(const btConvexShape& shape, const btTransform& pose, const QueryFilter& filter,
                  std::vector<OverlapHit>& out);
-    // Closest points of a query shape and a collider's shape, when no farther apart than
-    // threshold: distance (negative when penetrating) and the normal from the collider
-    // toward the query shape.
-    bool ClosestPoints(const btCollisionShape& shape, const btTransform& pose, const Collider& c, float threshold,
-                       btVector3& normalOnCollider, btScalar& distance);
 
     // False when no collider of the object can pass the filter (a quick broad-phase test).
     static bool MayAccept(const btCollisionObject& object, const QueryFilter& filter);
 
 private:
-    static void FillHit(Collider& c, RaycastHit& hit);
+    static void FillHit(ColliderRecord& c, RaycastHit& hit);
 
     btCollisionWorld& world_;
-    btCollisionDispatcher& dispatcher_;
     btDbvtBroadphase& broadphase_;
-    btCollisionObject probe_;
     btNodeStack stack_;
     std::vector<const btCollisionObject*> candidates_;
 };
