@@ -13,6 +13,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/GameTypes.h"
 #include "game/interaction/SelectionManager.h"
 #include "game/player/SimpleCharacterController.h"
@@ -55,6 +56,28 @@ void BM_DefaultSceneFrame(benchmark::State& state) {
     Report(state, alloccount::Allocations() - before, frames);
 }
 BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
+
+// The same with static colliders far from the ride that nobody moves: they cost a frame
+// nothing, so this stays close to the default scene alone.
+void BM_DefaultSceneFrameWithFarColliders(benchmark::State& state) {
+    Game game(true);
+    const int count = static_cast<int>(state.range(0));
+    Scene& scene = game.engine.scene();
+    for (int i = 0; i < count; ++i) {
+        GameObject& g = scene.CreateGameObject("Far");
+        g.transform().SetPosition({5000.0f + static_cast<float>(i % 50) * 3, 0, static_cast<float>(i / 50) * 3});
+        g.AddComponent<BoxCollider>();
+    }
+    game.engine.RunFor(20);
+    std::size_t frames = 0;
+    const long before = alloccount::Allocations();
+    for (auto _ : state) {
+        game.engine.Step();
+        ++frames;
+    }
+    Report(state, alloccount::Allocations() - before, frames);
+}
+BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
 
 // The player walking on the train's deck and jumping, with nothing else running: the
 // movement controller's per-frame and late steps are the only game code that works in the frame.

@@ -13,6 +13,7 @@
 #include "engine/physics/ColliderRecord.h"
 #include "engine/physics/CollisionDispatcher.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeQuery.h"
 
@@ -73,11 +74,9 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     dispatcher_ = std::make_unique<CollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get());
-    world_->setGravity(ToBt(gravity_));
     // Static colliders are re-bounded here when they move, not in every step.
-    world_->setForceUpdateAllAabbs(false);
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
+    world_->setGravity(ToBt(gravity_));
     query_ = std::make_unique<ShapeQuery>(*world_, *broadphase_);
     contacts_ = std::make_unique<ContactTracker>();
     bodyList_.reserve(64);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestScene.h"
 #include "engine/core/Declare.h"
 #include "engine/core/Log.h"
@@ -202,6 +204,42 @@ TEST_F(Contacts, ColliderSwitchedOffByAHandlerGetsNoFurtherCalls) {
     Steps(2);
     EXPECT_TRUE(journal.empty()) << journal.front();
     EXPECT_FALSE(zone.isInWorld());
+}
+
+// Runs its action on each trigger enter it gets.
+class OnEnter : public Component {
+    ENGINE_TYPE(OnEnter)
+public:
+    std::function<void(Collider&)> action;
+    void OnTriggerEnter(Collider& other) override { action(other); }
+};
+ENGINE_DEFINE_TYPE(OnEnter, Component) {}
+
+// A handler called inside the step destroys a body that was about to enter too and makes
+// a new one: the destroyed one gets no calls, the new one takes part from the next step.
+TEST_F(Contacts, BodiesMadeAndDestroyedByAHandlerDuringTheStep) {
+    auto& zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    Log(zone.gameObject());
+    std::vector<GameObject*> visitors;
+    for (const char* name : {"a", "b"}) {
+        auto& v = Sphere(name, {0, 0, 0}, 0.5f);
+        Body(v.gameObject(), true);
+        Log(v.gameObject());
+        visitors.push_back(&v.gameObject());
+    }
+    zone.gameObject().AddComponent<OnEnter>().action = [&](Collider& other) {
+        if (&other.gameObject() != visitors[0]) return;
+        scene().DestroyImmediate(visitors[1]);
+        auto& c = Sphere("c", {0, 0.5f, 0}, 0.5f);
+        Body(c.gameObject(), true);
+        Log(c.gameObject());
+    };
+    Steps(1);
+    EXPECT_EQ(journal, (Journal{"zone: trigger enter a", "a: trigger enter zone"}));
+    EXPECT_EQ(world().bodyCount(), 2);
+    Steps(1);
+    EXPECT_EQ(journal, (Journal{"zone: trigger enter a", "a: trigger enter zone", "zone: trigger enter c",
+                                "c: trigger enter zone"}));
 }
 
 TEST_F(Contacts, TriggersMeetBodiesThatSleep) {
