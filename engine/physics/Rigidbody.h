@@ -16,6 +16,8 @@ struct BodyRecord;
 // transform after each step; a kinematic one, like a static collider, is placed where
 // its transform is. A pose set on the transform from outside teleports the body.
 // It takes part while enabled on an active object; forces are ignored outside.
+// With one solid collider it is that collider's shape and turns about the shape's centre;
+// with several it turns about its object's origin.
 class Rigidbody : public Component {
     ENGINE_TYPE(Rigidbody)
 public:
