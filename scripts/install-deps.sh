@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libglm-dev nlohmann-json3-dev libbullet-dev
+  libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev
   clang libclang-rt-14-dev
 )
 missing=()

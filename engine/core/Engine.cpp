@@ -89,6 +89,8 @@ void Engine::Step() {
     // 6. Tweens advance; the animator advances (state behaviours and clip events), on game time.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(c.deltaTime, c.unscaledDeltaTime);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAdvanceAnimators(c.deltaTime);
+    // 6b. Navigation agents move, after the calls and behaviours that gave them destinations.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNavigate(c.deltaTime);
     // 7. Late calls.
     scene_->RunLateUpdate();
     // 8. Removal of destroyed objects, then a requested scene load.

@@ -23,6 +23,7 @@ public:
     virtual void OnAfterUpdate() {}                        // after the routines: frame-counted async waits
     virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens
     virtual void OnAdvanceAnimators(float /*dt*/) {}               // after every OnAnimate
+    virtual void OnNavigate(float /*dt*/) {}                       // after the animators: agents move
     virtual void OnEndOfFrame() {}                         // after the late calls and removals
     virtual void OnSceneUnload(Scene&) {}                  // before the scene's objects go
     virtual void OnSceneUnloaded() {}                      // after they went (their last calls may start work)
