@@ -240,6 +240,7 @@ void NavMeshWorld::Build(SurfaceRecord& s) {
         for (int x = range.x0; x <= range.x1; ++x) {
             TileRequest request;
             request.geometry = &geometry_;
+            request.cell = TileCell(area, x, z, tileWorld);
             request.area = ClipToTile(area, x, z, tileWorld, settings_.cellSize);
             request.surface = area;
             request.tileX = x;
@@ -276,6 +277,9 @@ bool NavMeshWorld::Nearest(Vec3 navPoint, Vec3 halfExtents, unsigned& ref, Vec3&
     const dtQueryFilter* filter = crowd_->getFilter(0);
     if (dtStatusFailed(query_->findNearestPoly(&navPoint.x, &halfExtents.x, filter, &poly, nearest)) || !poly)
         return false;
+    // Detour may answer with a polygon whose box reaches into the query's but whose
+    // nearest point lies outside it.
+    if (glm::any(glm::greaterThan(glm::abs(ToVec3(nearest) - navPoint), halfExtents + Vec3(1e-4f)))) return false;
     ref = poly;
     onMesh = ToVec3(nearest);
     return true;

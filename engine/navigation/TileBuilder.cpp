@@ -159,6 +159,19 @@ TileData BuildTile(const TileRequest& r, const NavMeshBuildSettings& s) {
     for (int i = 0; i < pmesh->npolys; ++i)
         pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
+    // Detour takes a tile's bounds for its whole cell (queries are clamped to them), so the
+    // tile claims the cell and its vertices are counted from the cell's corner.
+    const int dx = static_cast<int>(std::lround((r.area.min.x - r.cell.min.x) / cfg.cs));
+    const int dz = static_cast<int>(std::lround((r.area.min.z - r.cell.min.z) / cfg.cs));
+    for (int i = 0; i < pmesh->nverts; ++i) {
+        pmesh->verts[3 * i] = static_cast<unsigned short>(pmesh->verts[3 * i] + dx);
+        pmesh->verts[3 * i + 2] = static_cast<unsigned short>(pmesh->verts[3 * i + 2] + dz);
+    }
+    pmesh->bmin[0] = r.cell.min.x;
+    pmesh->bmin[2] = r.cell.min.z;
+    pmesh->bmax[0] = r.cell.max.x;
+    pmesh->bmax[2] = r.cell.max.z;
+
     dtNavMeshCreateParams p{};
     p.verts = pmesh->verts;
     p.vertCount = pmesh->nverts;

@@ -29,7 +29,8 @@ private:
 // the surface, from the surface's own triangles.
 struct TileRequest {
     const NavGeometry* geometry = nullptr;
-    NavBounds area;     // snapped to cells; the tile's walkable edges stop here
+    NavBounds cell;     // the whole grid cell: the tile's bounds, whatever part it fills
+    NavBounds area;     // the part of the cell to build, snapped to cells; its edges stop here
     NavBounds surface;  // the whole surface: ground that reaches its edge is taken to go on
     int tileX = 0, tileZ = 0, layer = 0;
 };

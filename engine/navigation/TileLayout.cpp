@@ -25,6 +25,16 @@ TileRange TilesOver(const NavBounds& b, float tileWorld) {
     return r;
 }
 
+NavBounds TileCell(const NavBounds& b, int x, int z, float tileWorld) {
+    NavBounds out = b;
+    out.min.x = static_cast<float>(x) * tileWorld;
+    out.max.x = static_cast<float>(x + 1) * tileWorld;
+    out.min.z = static_cast<float>(z) * tileWorld;
+    out.max.z = static_cast<float>(z + 1) * tileWorld;
+    out.empty = false;
+    return out;
+}
+
 NavBounds ClipToTile(const NavBounds& b, int x, int z, float tileWorld, float cellSize) {
     NavBounds out = b;
     out.min.x = std::max(b.min.x, static_cast<float>(x) * tileWorld);

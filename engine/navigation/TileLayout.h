@@ -14,6 +14,8 @@ struct TileRange {
 NavBounds SnapToCells(const NavBounds& b, float cellSize);
 // The tiles that the bounds overlap along x and z.
 TileRange TilesOver(const NavBounds& b, float tileWorld);
+// The whole of tile (x, z) along x and z, with y from the bounds.
+NavBounds TileCell(const NavBounds& b, int x, int z, float tileWorld);
 // The part of tile (x, z) inside the bounds along x and z (y kept from the bounds);
 // empty when it is thinner than one cell.
 NavBounds ClipToTile(const NavBounds& b, int x, int z, float tileWorld, float cellSize);
