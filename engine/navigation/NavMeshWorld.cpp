@@ -553,14 +553,28 @@ void NavMeshWorld::TryPlace(AgentRecord& a) {
 
 void NavMeshWorld::ApplyParameters(AgentRecord& a) {
     const NavMeshAgent& agent = *a.agent;
-    a.halted = agent.isStopped() || (a.hasPath && Remaining(a) <= std::max(agent.stoppingDistance(), kArrival));
-    const float speed = a.halted ? 0 : agent.speed();
     const dtCrowdAgent* ag = crowd_->getAgent(a.crowdIndex);
+    a.halted = agent.isStopped() || (a.hasPath && Arrived(a, *ag));
+    const float speed = a.halted ? 0 : agent.speed();
     if (ag->params.maxSpeed == speed && ag->params.maxAcceleration == agent.acceleration()) return;
     dtCrowdAgentParams p = ag->params;
     p.maxSpeed = speed;
     p.maxAcceleration = agent.acceleration();
     crowd_->updateAgentParameters(a.crowdIndex, &p);
+}
+
+// Within its stopping distance of the end; or, for an end by the edge of the mesh (a
+// partial path always ends there), within its radius: the crowd keeps an agent's body
+// off the edge, and it would only jostle for the last bit.
+bool NavMeshWorld::Arrived(const AgentRecord& a, const dtCrowdAgent& ag) const {
+    const float remaining = Remaining(a);
+    if (remaining <= std::max(a.agent->stoppingDistance(), kArrival)) return true;
+    if (remaining > settings_.agentRadius || ag.targetState != DT_CROWDAGENT_TARGET_VALID) return false;
+    float toWall = 0;
+    float hit[3], normal[3];
+    const dtStatus st = query_->findDistanceToWall(ag.corridor.getLastPoly(), ag.corridor.getTarget(),
+                                                   settings_.agentRadius, crowd_->getFilter(0), &toWall, hit, normal);
+    return dtStatusSucceed(st) && toWall < settings_.agentRadius;
 }
 
 void NavMeshWorld::WriteBack(AgentRecord& a, float dt) {

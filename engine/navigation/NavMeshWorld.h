@@ -102,6 +102,7 @@ private:
     void LeaveCrowd(AgentRecord& a);
     void Request(AgentRecord& a);
     void ApplyParameters(AgentRecord& a);
+    bool Arrived(const AgentRecord& a, const dtCrowdAgent& ag) const;
     void WriteBack(AgentRecord& a, float dt);
     void Clear();
 

@@ -13,6 +13,11 @@ bool NavTestScene::WalkUntilArrived(NavMeshAgent& agent, float seconds) {
         seconds);
 }
 
+bool NavTestScene::WalkUntilStill(NavMeshAgent& agent, float seconds) {
+    engine.RunFor(0.5f);  // under way
+    return engine.RunUntil([&] { return !agent.pathPending() && glm::length(agent.velocity()) < 0.01f; }, seconds);
+}
+
 GameObject& NavTestScene::Chunk(const std::string& name, Vec3 position, Vec2 size) {
     GameObject& root = scene().CreateGameObject(name);
     root.transform().SetPosition(position);

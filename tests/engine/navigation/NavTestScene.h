@@ -24,6 +24,8 @@ public:
     void Steps(int n) { engine.RunFrames(n); }
     // Frames until the agent has arrived (no more than `seconds`); whether it did.
     bool WalkUntilArrived(NavMeshAgent& agent, float seconds = 30);
+    // Frames until the agent, on its way somewhere, stands still.
+    bool WalkUntilStill(NavMeshAgent& agent, float seconds = 30);
 
     // A root with a NavMeshSurface and a ground box whose top is at the root's height,
     // `size` wide (x) and long (z), centred on the root.
