@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/InputSystem.h"
+#include "engine/navigation/NavMeshWorld.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/character/CharacterTypes.h"
@@ -81,6 +83,7 @@ void RegisterGameTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterNavigationTypes();
     engine::RegisterCharacterTypes();
     engine::RegisterAnimationTypes();
     Quillet::RegisterWiringTypes();
@@ -96,6 +99,7 @@ void RegisterGameTypes() {
 void StartGameServices(engine::Engine& engine, const std::filesystem::path& assets) {
     engine.Service<engine::InputSystem>();
     engine.Service<engine::PhysicsWorld>();
+    engine.Service<engine::NavMeshWorld>();
     engine.Service<engine::Async>();
     engine.Service<engine::TweenSystem>();
     engine.Service<engine::DebugDraw>();

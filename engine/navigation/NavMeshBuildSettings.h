@@ -10,9 +10,11 @@ namespace engine {
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;  // (m) agents keep this far from walls
     float agentHeight = 2.0f;  // (m) headroom an agent needs
-    float agentClimb = 0.4f;   // (m) highest step an agent walks up
-    float agentSlope = 45;     // (degrees) steepest ground that is walkable
-    float cellSize = 0.25f;    // (m) horizontal voxel size
+    float agentClimb = 0.5f;   // (m) highest step an agent walks up
+    // (degrees) steepest ground that is walkable; the grid carries slopes up to
+    // atan(agentClimb / cellSize) at most (45 with the defaults)
+    float agentSlope = 45;
+    float cellSize = 0.5f;     // (m) horizontal voxel size; a quarter of it builds 4 times slower
     float cellHeight = 0.2f;   // (m) vertical voxel size
     float tileSize = 32;       // (m) edge of one square tile, rounded to whole cells
     int maxAgents = 256;       // agents that can walk at once

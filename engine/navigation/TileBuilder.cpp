@@ -115,6 +115,41 @@ void ExtendOpenEdges(rcContext& ctx, rcHeightfield& hf, const NavBounds& surface
         }
 }
 
+// Walkable spans beside a drop deeper than the climb become unwalkable, so that an agent
+// never steps off an edge it could not climb back. Recast's own ledge filter also drops
+// spans whose neighbours rise on one side and fall on the other by more than the climb
+// together, which loses every ramp steeper than atan(climb / (2 cells)); the triangles'
+// slope test already keeps steep ground out, so that part is left out here.
+void FilterDrops(rcHeightfield& hf, int walkableHeight, int walkableClimb) {
+    constexpr int kMaxHeight = 0xffff;
+    static constexpr int dx[4] = {-1, 0, 1, 0}, dz[4] = {0, 1, 0, -1};
+    for (int z = 0; z < hf.height; ++z)
+        for (int x = 0; x < hf.width; ++x)
+            for (rcSpan* s = hf.spans[x + z * hf.width]; s; s = s->next) {
+                if (s->area == RC_NULL_AREA) continue;
+                const int bot = static_cast<int>(s->smax);
+                const int top = s->next ? static_cast<int>(s->next->smin) : kMaxHeight;
+                int lowest = kMaxHeight;  // the deepest drop to a neighbour floor one can stand on
+                for (int d = 0; d < 4; ++d) {
+                    const int nx = x + dx[d], nz = z + dz[d];
+                    if (nx < 0 || nz < 0 || nx >= hf.width || nz >= hf.height) {
+                        lowest = std::min(lowest, -walkableClimb - bot);
+                        continue;
+                    }
+                    const rcSpan* ns = hf.spans[nx + nz * hf.width];
+                    // The open space below the neighbour's first span counts as a floor far down.
+                    int nbot = -walkableClimb, ntop = ns ? static_cast<int>(ns->smin) : kMaxHeight;
+                    if (std::min(top, ntop) - std::max(bot, nbot) > walkableHeight) lowest = std::min(lowest, nbot - bot);
+                    for (; ns; ns = ns->next) {
+                        nbot = static_cast<int>(ns->smax);
+                        ntop = ns->next ? static_cast<int>(ns->next->smin) : kMaxHeight;
+                        if (std::min(top, ntop) - std::max(bot, nbot) > walkableHeight) lowest = std::min(lowest, nbot - bot);
+                    }
+                }
+                if (lowest < -walkableClimb) s->area = RC_NULL_AREA;
+            }
+}
+
 }  // namespace
 
 TileData BuildTile(const TileRequest& r, const NavMeshBuildSettings& s) {
@@ -137,15 +172,16 @@ TileData BuildTile(const TileRequest& r, const NavMeshBuildSettings& s) {
     ExtendOpenEdges(ctx, *hf, r.surface, cfg.walkableClimb);
 
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+    FilterDrops(*hf, cfg.walkableHeight, cfg.walkableClimb);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return {};
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
-    if (!rcBuildDistanceField(&ctx, *chf)) return {};
-    if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
+    // Layer partitioning: nearly as fast as monotone and without its long slivers;
+    // watershed is half as slow again.
+    if (!rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea)) return {};
 
     RecastPtr<rcContourSet> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return {};

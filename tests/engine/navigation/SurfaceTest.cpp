@@ -141,11 +141,13 @@ TEST_F(Surface, TheAgentSettingsDecideWhatCanBeClimbed) {
         GameObject& chunk = Chunk("chunk", {0, 0, 0}, {6, 60});
         Box("block", {0, c.step - 5, 20}, {6, 10, 20}, &chunk.transform());
         if (c.slope > 0) {
-            // A thin slab tilted about x, its upper edge at the block's near top edge.
-            const float rad = glm::radians(c.slope), length = c.step / std::sin(rad);
-            auto& ramp = Box("ramp", {0, 0, 0}, {6, 0.1f, length}, &chunk.transform());
+            // A slab tilted about x, its top face running from the floor up to the block's
+            // near top edge.
+            const float rad = glm::radians(c.slope), length = c.step / std::sin(rad), thick = 1;
+            auto& ramp = Box("ramp", {0, 0, 0}, {6, thick, length}, &chunk.transform());
             ramp.transform().SetLocalRotation(AngleAxis(-c.slope, kRight));
-            ramp.transform().SetLocalPosition({0, c.step / 2 - 0.05f * std::cos(rad), 10 - std::cos(rad) * length / 2});
+            ramp.transform().SetLocalPosition({0, c.step / 2 - std::cos(rad) * thick / 2,
+                                               10 - std::cos(rad) * length / 2 + std::sin(rad) * thick / 2});
         }
         Steps(1);
         ASSERT_TRUE(OnMesh({0, c.step, 25})) << "the block's top is walkable";
@@ -158,9 +160,9 @@ TEST_F(Surface, WallsKeepTheAgentRadiusClear) {
     GameObject& chunk = Chunk("chunk", {0, 0, 0});
     Box("wall", {0, 1, 0}, {20, 2, 1}, &chunk.transform());
     Steps(1);
-    const float r = nav().settings().agentRadius;
+    const float r = nav().settings().agentRadius, cell = nav().settings().cellSize;
     EXPECT_FALSE(OnMesh({0, 0, 0.5f + r * 0.5f}, 0.05f)) << "too near the wall";
-    EXPECT_TRUE(OnMesh({0, 0, 0.5f + r + 0.3f}, 0.05f));
+    EXPECT_TRUE(OnMesh({0, 0, 0.5f + r + cell + 0.1f}, 0.05f)) << "clear, to within a cell";
     EXPECT_EQ(Path({0, 0, -20}, {0, 0, 20}), NavPathStatus::Partial) << "the wall spans the ground";
 }
 
