@@ -9,6 +9,9 @@ namespace {
 constexpr int kMinTileCells = 16;
 constexpr int kMaxTileCells = 1024;
 constexpr int kMaxAgents = 4096;
+// The voxel grid: erosion counts distances in bytes, and heights in 13 bits.
+constexpr float kMaxRadiusCells = 64;
+constexpr float kMaxHeightCells = 1024;
 constexpr float kMaxLength = 1000;  // (m) no sensible agent or cell is larger
 
 std::optional<NavMeshBuildSettings::Problem> Positive(const char* field, float v, float below = kMaxLength) {
@@ -35,6 +38,13 @@ std::optional<NavMeshBuildSettings::Problem> NavMeshBuildSettings::Check() const
     if (cellSize > agentRadius)
         return Problem{"cellSize", "cellSize (" + std::to_string(cellSize) + ") may not exceed agentRadius (" +
                                        std::to_string(agentRadius) + ")"};
+    if (agentRadius / cellSize > kMaxRadiusCells)
+        return Problem{"cellSize", "cellSize (" + std::to_string(cellSize) + ") is too small: agentRadius may span at most " +
+                                       std::to_string(static_cast<int>(kMaxRadiusCells)) + " cells"};
+    if (agentHeight / cellHeight > kMaxHeightCells)
+        return Problem{"cellHeight", "cellHeight (" + std::to_string(cellHeight) +
+                                         ") is too small: agentHeight may span at most " +
+                                         std::to_string(static_cast<int>(kMaxHeightCells)) + " cells"};
     if (cellHeight > agentHeight / 2)
         return Problem{"cellHeight", "cellHeight (" + std::to_string(cellHeight) + ") may not exceed half of agentHeight (" +
                                          std::to_string(agentHeight) + ")"};

@@ -77,6 +77,8 @@ TEST_F(Settings, ValuesThatCannotWorkAreRefusedWithTheirPlace) {
         {"NavMeshSettings", {{"agentSlope", 90}}, "/agentSlope", "below 90 degrees"},
         {"NavMeshSettings", {{"cellSize", 0.6}}, "/cellSize", "may not exceed agentRadius"},
         {"NavMeshSettings", {{"cellHeight", 1.5}}, "/cellHeight", "half of agentHeight"},
+        {"NavMeshSettings", {{"cellSize", 0.001}, {"tileSize", 0.05}}, "/cellSize", "agentRadius may span at most 64 cells"},
+        {"NavMeshSettings", {{"cellHeight", 0.0001}}, "/cellHeight", "agentHeight may span at most 1024 cells"},
         {"NavMeshSettings", {{"tileSize", 1000}}, "/tileSize", "cells of cellSize"},
         {"NavMeshSettings", {{"maxAgents", 0}}, "/maxAgents", "maxAgents must be from 1"},
         {"NavMeshSettings", {{"destinationSearchDistance", 0}}, "/destinationSearchDistance", "above 0"},
