@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioRequest.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ private:
     bool playOnAwake_ = true;
     float volume_ = 1;
     bool mute_ = false;
-    AudioMixer* mixer_ = nullptr;  // with outputGroup_, the group played into
+    Ref<AudioMixer> mixer_;  // with outputGroup_, the group played into
     std::string outputGroup_;
 
     bool playing_ = false;  // the clip was started and not stopped

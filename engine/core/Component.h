@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/LinkTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeInfo.h"
@@ -18,10 +19,10 @@ struct Collision;
 class Component : public Object {
     ENGINE_TYPE(Component)
 public:
-    Component() = default;
+    Component() : link_(LinkTable::Acquire()) {}
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override { LinkTable::Release(link_); }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -33,6 +34,8 @@ public:
     // Enabled, on an object active in the hierarchy, and its creation did not fail.
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // What links to this component hold (see Ref).
+    LinkId linkId() const { return link_; }
     // An exception left its creation step: it gets no further calls.
     bool creationFailed() const { return failed_; }
 
@@ -73,7 +76,14 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    GameObject* gameObject_ = nullptr;
+    // Destroyed from now on: links to it read as null; its memory goes at the end of the frame.
+    void MarkDestroyed() {
+        destroyed_ = true;
+        LinkTable::Release(link_);
+    }
+
+    GameObject* gameObject_ = nullptr;  // the owner, which outlives it
+    LinkId link_;
     unsigned long long sequence_ = 0;  // creation order among all components of the scene
     bool enabled_ = true;
     bool awoken_ = false;

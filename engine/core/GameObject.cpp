@@ -7,14 +7,15 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), link_(LinkTable::Acquire()), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
     components_.push_back(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { LinkTable::Release(link_); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
@@ -42,8 +43,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     if (destroyed_ || dying_) {
         // A stale link: the component is dead at once and gets no calls.
         Log::Error(ref.Describe() + ": cannot add a component to an object that is destroyed");
-        ref.destroyed_ = true;
+        ref.MarkDestroyed();
         scene_->componentGraveyard_.push_back(std::move(c));
+        scene_->removalPending_ = true;
         return;
     }
     components_.push_back(std::move(c));

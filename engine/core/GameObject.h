@@ -11,7 +11,8 @@ namespace engine {
 class Scene;
 
 // A scene object: a name, a tag, a layer, an active flag, a transform and components.
-// The scene owns it; everything else holds plain, non-owning pointers.
+// The scene owns it; fields elsewhere hold links to it (Ref<GameObject>), which read as
+// null once it is destroyed.
 class GameObject final {
 public:
     GameObject(Scene& scene, std::string name);
@@ -35,6 +36,7 @@ public:
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
     bool IsDestroyed() const { return destroyed_; }
+    LinkId linkId() const { return link_; }
 
     // Components in component order (the transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -89,6 +91,10 @@ private:
     Component& Create(const TypeInfo& type);
     void AddRequired(const TypeInfo& type);
     void AddRequired(const TypeInfo& type, std::vector<const TypeInfo*>& chain);
+    void MarkDestroyed() {
+        destroyed_ = true;
+        LinkTable::Release(link_);
+    }
     template <class T, class F> static std::vector<T*> Cast(F fill) {
         std::vector<Component*> raw;
         fill(raw);
@@ -98,14 +104,15 @@ private:
         return out;
     }
 
-    Scene* scene_;
+    Scene* scene_;  // the owner
+    LinkId link_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool dying_ = false;  // being destroyed: takes no new components or children
-    Transform* transform_ = nullptr;
+    Transform* transform_ = nullptr;  // its first component, owned with the others
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -29,8 +29,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     all_.push_back(&t);
     if (!TakesChildren(parent, object.name().c_str())) {
         // A stale parent: the object never joins the hierarchy.
-        t.destroyed_ = true;
-        object.destroyed_ = true;
+        t.MarkDestroyed();
+        object.MarkDestroyed();
         removalPending_ = true;
     } else if (parent) {
         t.parent_ = parent;
@@ -49,7 +49,12 @@ bool Scene::TakesChildren(const Transform* parent, const char* what) const {
     return false;
 }
 
-void Scene::RemoveRoot(Transform& t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &t), roots_.end()); }
+void Scene::RemoveRoot(Transform& t) {
+    if (unloading_) return;  // the whole list goes at once
+    // From the back: what is made last tends to go first, and a whole tree goes root by root.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), &t);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
 
 GameObject* Scene::Instantiate(const Template& t, Transform* parent) {
     if (!t.valid() || !TakesChildren(parent, t.path().c_str())) return nullptr;
@@ -69,11 +74,13 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
 void Scene::Destroy(GameObject* object, float delay) {
     if (!Alive(object)) return;
     destroys_.push_back(PendingDestroy{object, nullptr, Time::time() + std::max(0.0f, delay)});
+    removalPending_ = true;
 }
 
 void Scene::Destroy(Component* component, float delay) {
     if (!Alive(component)) return;
     destroys_.push_back(PendingDestroy{nullptr, component, Time::time() + std::max(0.0f, delay)});
+    removalPending_ = true;
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
@@ -107,9 +114,9 @@ void Scene::DestroyNow(GameObject& object) {
             Component& c = *g->components_[i];
             if (c.awoken_ && !c.failed_ && !c.destroyed_) Guard(c, "destruction", [&] { c.OnDestroy(); });
             StopRoutinesOf(c);
-            c.destroyed_ = true;
+            c.MarkDestroyed();
         }
-        g->destroyed_ = true;
+        g->MarkDestroyed();
     }
     object.transform().DetachFromParent();
 }
@@ -123,7 +130,7 @@ void Scene::DestroyNow(Component& component) {
     CallDisable(component);
     if (component.awoken_ && !component.failed_) Guard(component, "destruction", [&] { component.OnDestroy(); });
     StopRoutinesOf(component);
-    component.destroyed_ = true;
+    component.MarkDestroyed();
     removalPending_ = true;
     auto& list = component.gameObject().components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -353,11 +360,7 @@ void Scene::RunRoutines() {
     const size_t calls = delayedCalls_.size();
     for (size_t i = 0; i < calls; ++i) {
         DelayedCall& call = delayedCalls_[i];
-        if (!call.owner) continue;
-        if (call.owner->destroyed_) {
-            call.owner = nullptr;
-            continue;
-        }
+        if (!call.owner) continue;  // its owner was destroyed
         if (now < call.dueTime) continue;
         Component* owner = call.owner;
         std::string operation = std::move(call.operation);
@@ -370,29 +373,39 @@ void Scene::RunRoutines() {
 // ---- end of frame ----------------------------------------------------------
 
 void Scene::RunEndOfFrame() {
-    const float now = Time::time();
-    // Destroying may queue further destroys; take the due ones first.
-    for (size_t i = 0; i < destroys_.size(); ++i) {
-        PendingDestroy d = destroys_[i];
-        if (d.dueTime > now) continue;
-        destroys_[i].object = nullptr;
-        destroys_[i].component = nullptr;
-        if (d.object && !d.object->destroyed_) DestroyNow(*d.object);
-        if (d.component && !d.component->destroyed_) DestroyNow(*d.component);
-    }
-    std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+    if (removalPending_) RemoveDestroyed();
     std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
+}
 
-    if (removalPending_) {
-        removalPending_ = false;
-        std::erase_if(all_, [](const Component* c) { return c->destroyed_; });
-        std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
-        std::erase_if(starts_, [](const Component* c) { return c->destroyed_; });
-        for (auto& o : objects_)
-            if (o->destroyed_) graveyard_.push_back(std::move(o));
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+void Scene::RemoveDestroyed() {
+    const float now = Time::time();
+    // Destroying may queue further destroys; take the due ones first. A target that went
+    // some other way reads as null here.
+    bool waiting = false;
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        PendingDestroy d = destroys_[i];
+        if (d.dueTime > now && (d.object || d.component)) {
+            waiting = true;
+            continue;
+        }
+        destroys_[i].object = nullptr;
+        destroys_[i].component = nullptr;
+        if (GameObject* o = d.object) DestroyNow(*o);
+        if (Component* c = d.component) DestroyNow(*c);
     }
+    std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+
+    // Nothing may point at what is freed here: the lists drop it first.
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(all_, gone);
+    std::erase_if(ordered_, gone);
+    std::erase_if(added_, gone);
+    std::erase_if(starts_, gone);
+    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    componentGraveyard_.clear();
+    removalPending_ = waiting;
 }
 
 void Scene::UnloadAll() {
@@ -406,6 +419,7 @@ void Scene::UnloadAll() {
     routines_.clear();
     delayedCalls_.clear();
     destroys_.clear();
+    roots_.clear();
     all_.clear();
     ordered_.clear();
     added_.clear();
@@ -435,12 +449,12 @@ void Scene::GetComponentsOnActiveObjects(std::vector<Component*>& out) const {
 
 void Scene::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const {
     for (const auto& o : objects_)
-        if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+        if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
 }
 
 GameObject* Scene::FindObjectByName(const std::string& name, bool includeInactive) const {
     for (const auto& o : objects_)
-        if (o && !o->destroyed_ && o->name_ == name && (includeInactive || o->activeInHierarchy())) return o.get();
+        if (!o->destroyed_ && o->name_ == name && (includeInactive || o->activeInHierarchy())) return o.get();
     return nullptr;
 }
 

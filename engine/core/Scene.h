@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 
@@ -106,13 +107,13 @@ private:
         bool running = false;
     };
     struct DelayedCall {
-        Component* owner;
+        Ref<Component> owner;
         std::string operation;
         float dueTime;
     };
     struct PendingDestroy {
-        GameObject* object;
-        Component* component;
+        Ref<GameObject> object;
+        Ref<Component> component;
         float dueTime;
     };
 
@@ -138,14 +139,14 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool activeOnly) const;
     void RemoveRoot(Transform& t);
     bool TakesChildren(const Transform* parent, const char* what) const;
+    void RemoveDestroyed();  // end of frame: due destroys, then the memory of all that went
     void UnloadAll();
 
     Engine* engine_;
     std::string name_;
+    // Destroyed objects (with their components) and components taken off a live object are
+    // freed at the end of the frame; links to them read as null from the moment they go.
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Destroyed objects and components stay allocated until the scene goes, so that
-    // a stale link can still be tested with Alive().
-    std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<Component*> scratch_;
     std::vector<Transform*> roots_;
@@ -160,7 +161,7 @@ private:
     unsigned long long nextSequence_ = 1;
     unsigned long long nextRoutineId_ = 1;
     int batchDepth_ = 0;
-    bool removalPending_ = false;  // something was destroyed since the last end of frame
+    bool removalPending_ = false;  // something was destroyed, or waits for its delay
     bool unloading_ = false;
 };
 

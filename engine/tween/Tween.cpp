@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/tween/TweenPool.h"
 
 namespace engine {
@@ -48,7 +49,10 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetLink(const Component* owner) {
-    if (TweenRecord* r = Record()) r->link = owner;
+    if (TweenRecord* r = Record()) {
+        r->link = owner;
+        r->linked = owner != nullptr;
+    }
     return *this;
 }
 

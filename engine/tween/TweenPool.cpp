@@ -252,7 +252,7 @@ void TweenPool::AdvanceRoot(TweenRecord& r, float dt) {
 }
 
 bool TweenPool::LinkAlive(TweenRecord& r) {
-    if (!r.link || Alive(r.link)) return true;
+    if (!r.linked || Alive(r.link)) return true;
     MarkDead(r);
     return false;
 }

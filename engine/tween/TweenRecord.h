@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 #include "engine/tween/TweenPlugin.h"
@@ -41,7 +42,8 @@ struct TweenRecord {
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     const void* target = nullptr;
-    const Component* link = nullptr;  // killed, without writing, once this is destroyed
+    Ref<const Component> link;  // killed, without writing, once this is destroyed
+    bool linked = false;        // a link was set (it reads as null once its target goes)
     std::function<void()> onStart;
     std::function<void()> onComplete;
     std::unique_ptr<TweenPlugin> plugin;  // tweeners

@@ -20,6 +20,7 @@ Tween TweenSystem::Start(std::unique_ptr<TweenPlugin> plugin, float duration, co
     TweenRecord* r = pool_->FindActive(id);
     r->target = target;
     r->link = link;
+    r->linked = link != nullptr;
     return Tween(pool_, id);
 }
 

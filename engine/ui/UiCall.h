@@ -22,7 +22,7 @@ class GameObject;
 // order the scene creates its components in. Like a code listener, a bound call runs
 // whether or not its target is active or enabled.
 struct UiCall {
-    GameObject* target = nullptr;
+    Ref<GameObject> target;
     const TypeInfo* component = nullptr;
     std::string operation;
     std::optional<std::string> argument;

@@ -80,7 +80,7 @@ private:
             Log::Error(Source() + ": a listener of " + name_ + " failed");
         }
     }
-    std::string Source() const { return owner_ && Alive(owner_) ? owner_->Describe() : std::string(name_); }
+    std::string Source() const { return owner_ ? owner_->Describe() : std::string(name_); }
     void SetListeners(const std::vector<Listener>& listeners) {
         if (depth_ > 0) {
             clearWhenDone_ = true;
@@ -96,7 +96,7 @@ private:
         added_.clear();
     }
 
-    const Component* owner_ = nullptr;
+    Ref<const Component> owner_;
     const char* name_ = "event";
     std::vector<Listener> listeners_;
     std::vector<Listener> added_;  // added while an invocation runs

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -25,7 +26,7 @@ public:
     void ShowNotification(const std::string& notification, engine::Color color = {0, 0, 0, 0});
     void ShowNotificationMessage(const std::string& message, float duraction = 2);
 
-    const std::vector<engine::TextLabel*>& notifications() const { return activeNotifications; }
+    const std::vector<engine::Ref<engine::TextLabel>>& notifications() const { return activeNotifications; }
 
 protected:
     void Update() override;
@@ -37,8 +38,8 @@ private:
     // Rejects a scene without the template or the message label.
     void CheckFields() const;
 
-    std::vector<engine::TextLabel*> activeNotifications;
-    engine::TextLabel* interectionMessageText = nullptr;
+    std::vector<engine::Ref<engine::TextLabel>> activeNotifications;
+    engine::Ref<engine::TextLabel> interectionMessageText;
     float interectionMessageTimer = 0;
     bool showInterectionMessage = false;
     bool messageFading_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -20,8 +21,8 @@ protected:
     void Update() override;
 
 private:
-    engine::Transform* start = nullptr;
-    engine::Transform* end = nullptr;
+    engine::Ref<engine::Transform> start;
+    engine::Ref<engine::Transform> end;
     engine::Vec3 deltaPosition{0, 0, 0};
     engine::Quat deltaRotation = engine::IdentityQuat();
     bool isMovingForward = true;

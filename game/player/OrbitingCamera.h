@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 
 // A camera orbiting a target under the mouse axes.
 class OrbitingCamera : public engine::Component {
     ENGINE_TYPE(OrbitingCamera)
 public:
-    engine::Transform* target = nullptr;
+    engine::Ref<engine::Transform> target;
     float verticalOffset = 0;
     float distance = 5;
     float sensitivity = 100;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/character/CharacterMover.h"
@@ -26,10 +27,10 @@ public:
     float moveSpeed = 5;
     float jumpSpeed = 8;
     float gravity = -25;
-    engine::CharacterCapsule* capsule = nullptr;
-    engine::CharacterMover* mover = nullptr;
-    engine::GroundDetector* groundDetector = nullptr;
-    engine::MeshRenderer* groundedIndicator = nullptr;
+    engine::Ref<engine::CharacterCapsule> capsule;
+    engine::Ref<engine::CharacterMover> mover;
+    engine::Ref<engine::GroundDetector> groundDetector;
+    engine::Ref<engine::MeshRenderer> groundedIndicator;
     bool isOnTrain = false;
     engine::Vec3 velocity{0, 0, 0};
 
@@ -57,8 +58,8 @@ private:
     std::array<engine::MoveContact, engine::CharacterMover::kMaxContacts> moveContacts{};
     int contactCount = 0;
     bool isOnMovingPlatform = false;
-    MovingPlatform* movingPlatform = nullptr;
-    TrainManager* trainManager = nullptr;
-    engine::Joystick* joystick = nullptr;
+    engine::Ref<MovingPlatform> movingPlatform;
+    engine::Ref<TrainManager> trainManager;
+    engine::Ref<engine::Joystick> joystick;
     bool isGrounded = false;
 };

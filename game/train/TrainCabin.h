@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ class GameObject;
 class TrainCabin : public engine::Component {
     ENGINE_TYPE(TrainCabin)
 public:
-    engine::GameObject* burnerInfo = nullptr;
-    engine::GameObject* cabinCanvas = nullptr;
+    engine::Ref<engine::GameObject> burnerInfo;
+    engine::Ref<engine::GameObject> cabinCanvas;
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 
 class TrainManager;
@@ -13,5 +14,5 @@ protected:
     void Awake() override;
 
 private:
-    TrainManager* trainManager = nullptr;
+    engine::Ref<TrainManager> trainManager;
 };

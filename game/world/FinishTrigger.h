@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 
 class HudManager;
@@ -15,7 +16,7 @@ protected:
     void Awake() override;
 
 private:
-    HudManager* hudManager = nullptr;
-    GameManager* gameManager = nullptr;
-    SoundManager* soundManager = nullptr;
+    engine::Ref<HudManager> hudManager;
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<SoundManager> soundManager;
 };

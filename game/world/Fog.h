@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -6,7 +7,7 @@
 class Fog : public engine::Component {
     ENGINE_TYPE(Fog)
 public:
-    engine::Transform* player = nullptr;
+    engine::Ref<engine::Transform> player;
 
 protected:
     void Start() override;

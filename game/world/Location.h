@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 
@@ -16,15 +17,15 @@ public:
     enum class Type { Town = 0, PointOfInterest = 1 };
 
     Type type = Type::PointOfInterest;
-    std::vector<engine::GameObject*> disableInMobile;
-    std::vector<engine::GameObject*> enableInMobile;
+    std::vector<engine::Ref<engine::GameObject>> disableInMobile;
+    std::vector<engine::Ref<engine::GameObject>> enableInMobile;
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    BridgeManager* bridgeManager = nullptr;
+    engine::Ref<BridgeManager> bridgeManager;
 };
 
 template <>

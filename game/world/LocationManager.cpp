@@ -123,6 +123,7 @@ void LocationManager::ShiftWorldBack() {
     const std::vector<GameObject*> enemies = DisableEnemies();
 
     for (GameObject* chunk : activeLocations) {
+        if (!chunk) continue;  // destroyed by something else
         Transform& t = chunk->transform();
         Vec3 p = t.position();
         t.SetPosition({p.x, p.y, p.z - locationLength});
@@ -166,16 +167,16 @@ void LocationManager::EnableEnemies(const std::vector<GameObject*>& enemies) {
 }
 
 Transform* LocationManager::GetCurrentLocation() const {
-    if (activeLocations.empty()) return nullptr;
     const float z = player->position().z;
-    GameObject* best = activeLocations.front();
-    float bestDistance = std::abs(z - best->transform().position().z);
+    GameObject* best = nullptr;
+    float bestDistance = 0;
     for (GameObject* chunk : activeLocations) {
-        float d = std::abs(z - chunk->transform().position().z);
-        if (d < bestDistance) {
+        if (!chunk) continue;  // destroyed by something else
+        const float d = std::abs(z - chunk->transform().position().z);
+        if (!best || d < bestDistance) {
             best = chunk;
             bestDistance = d;
         }
     }
-    return &best->transform();
+    return best ? &best->transform() : nullptr;
 }

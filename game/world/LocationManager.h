@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 
@@ -21,13 +22,13 @@ public:
     std::vector<engine::Template> locationPrefabs;
     engine::Template townPrefab;
     engine::Template endLocationPrefab;
-    engine::Transform* train = nullptr;
-    engine::Transform* player = nullptr;
+    engine::Ref<engine::Transform> train;
+    engine::Ref<engine::Transform> player;
     float locationLength = 100;
     int locationsToKeep = 5;
     int locationsAhead = 2;
     int locationCount = 1;
-    std::vector<engine::GameObject*> activeLocations;
+    std::vector<engine::Ref<engine::GameObject>> activeLocations;
     std::vector<engine::Template> usedLocations;
     bool isShifted = false;
 

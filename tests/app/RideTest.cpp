@@ -94,7 +94,7 @@ TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRun
 
     // Every shift moves the world back: the player never gets far from the origin.
     float farthest = 0;
-    std::vector<GameObject*> first = world->activeLocations;
+    std::vector<Ref<GameObject>> first = world->activeLocations;
     bool finished = game.RunUntil(
         [&] {
             farthest = std::max(farthest, std::abs(player->transform().position().z));
@@ -104,7 +104,7 @@ TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRun
     ASSERT_TRUE(finished);
     EXPECT_LT(farthest, 110);
     EXPECT_EQ(world->locationCount, 12);
-    EXPECT_FALSE(Alive(first.front()));  // old chunks were removed
+    EXPECT_EQ(first.front(), nullptr);  // old chunks were removed
     EXPECT_LE(static_cast<int>(world->activeLocations.size()), world->locationsToKeep);
     EXPECT_TRUE(log.Contains("Event distance_000800_traveled reported"));
     EXPECT_FALSE(log.Contains("exception"));

@@ -150,13 +150,15 @@ TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndAfterItsDelay) {
     Recorder& r = Add(g, "a");
     Add(child, "b");
     engine.Step();
+    const Ref<GameObject> going = &g, goingChild = &child;
+    const Ref<Recorder> goingRecorder = &r;
     scene().Destroy(&g, 0.5f);
     engine.RunFor(0.4f);
     EXPECT_FALSE(g.IsDestroyed());
     engine.RunFor(0.15f);
-    EXPECT_TRUE(g.IsDestroyed());
-    EXPECT_TRUE(child.IsDestroyed());
-    EXPECT_FALSE(Alive(&r));
+    EXPECT_EQ(going, nullptr);
+    EXPECT_EQ(goingChild, nullptr);
+    EXPECT_EQ(goingRecorder, nullptr);
     EXPECT_EQ(CountOf("a.OnDisable"), 1);
     EXPECT_EQ(CountOf("a.OnDestroy"), 1);
     EXPECT_EQ(CountOf("b.OnDestroy"), 1);
@@ -235,12 +237,14 @@ TEST_F(Lifecycle, CallbacksMayAddComponentsToTheObjectThatIsGoing) {
         Add(g, "a").onCall = addFour;
         Add(g, "b");
         engine.Step();
+        std::vector<Ref<Component>> parts;
+        for (const auto& part : g.components()) parts.push_back(part.get());
         scene().Destroy(&g);
         engine.Step();
         EXPECT_EQ(CountOf("a.OnDestroy"), 1);
         EXPECT_EQ(CountOf("b.OnDestroy"), 1);
         EXPECT_EQ(CountOf("added.Awake"), 0);  // an object that is going takes no new component
-        for (const auto& comp : g.components()) EXPECT_FALSE(Alive(comp.get()));
+        for (const Ref<Component>& part : parts) EXPECT_EQ(part, nullptr);
         EXPECT_EQ(scene().FindAnyObjectByType<Recorder>(true), nullptr);
     }
 }
@@ -267,23 +271,29 @@ TEST_F(Lifecycle, DestroyedObjectTakesNoChildrenComponentsOrParent) {
     GameObject& live = scene().CreateGameObject("Live");
     Add(live, "live");
     GameObject* dead = &scene().CreateGameObject("Dead");
-    scene().Destroy(dead);
     engine.Step();
+    // Gone, but its memory stays until the end of the next frame: what a caller that kept a
+    // raw pointer in the same frame can still reach.
+    scene().DestroyImmediate(dead);
     ASSERT_TRUE(dead->IsDestroyed());
     Journal().clear();
 
-    // A stale link used as a parent or a home for components makes nothing that runs.
-    GameObject* child;
-    Recorder* onDead;
+    // A stale object used as a parent or a home for components makes nothing that runs.
+    Ref<GameObject> child;
+    Ref<Recorder> onDead;
     {
         Scene::ActivationBatch labelFirst(scene());
-        child = &scene().CreateGameObject("Child", &dead->transform());
-        child->AddComponent<Recorder>().label = "child";
-        onDead = &dead->AddComponent<Recorder>();
-        onDead->label = "onDead";
+        GameObject& made = scene().CreateGameObject("Child", &dead->transform());
+        made.AddComponent<Recorder>().label = "child";
+        EXPECT_FALSE(Alive(&made));
+        child = &made;
+        Recorder& added = dead->AddComponent<Recorder>();
+        added.label = "onDead";
+        EXPECT_FALSE(Alive(&added));
+        onDead = &added;
     }
-    EXPECT_FALSE(Alive(child));
-    EXPECT_FALSE(Alive(onDead));
+    EXPECT_EQ(child, nullptr);
+    EXPECT_EQ(onDead, nullptr);
     EXPECT_FALSE(dead->activeInHierarchy());
     live.transform().SetParent(&dead->transform());
     EXPECT_EQ(live.transform().parent(), nullptr);

@@ -175,21 +175,24 @@ TEST_F(TransformTweensTest, ADestroyedObjectsTweenStopsWithoutWritingOrCompletin
     Tween own = DOLocalMoveY(root, 10, 1.0f).OnComplete([&] { completed = true; });
     Tween childs = DOScale(child, 3.0f, 1.0f);
     engine.RunFrames(10);
-    engine.scene().Destroy(&root.gameObject());
-    engine.Step();  // removed at the end of this frame
+    // Gone at once; its memory stays until the end of the next frame, so what the tweens
+    // do to it until then can be seen.
+    engine.scene().DestroyImmediate(&root.gameObject());
     const Vec3 lastPosition = root.localPosition();
     const Vec3 lastScale = child.localScale();
-    engine.RunFrames(60);
+    engine.Service<TweenSystem>().OnAnimate(kFrame, kFrame);  // the animate phase of a frame
     EXPECT_FALSE(own.IsActive());
     EXPECT_FALSE(childs.IsActive());
-    EXPECT_FALSE(completed);
     EXPECT_EQ(root.localPosition(), lastPosition);
     EXPECT_EQ(child.localScale(), lastScale);
-
-    LogCapture log;
-    EXPECT_FALSE(DOMove(root, {1, 1, 1}, 1.0f).IsActive());
-    EXPECT_FALSE(DOShakePosition(root, 1.0f).IsActive());
-    EXPECT_TRUE(log.Contains("destroyed"));
+    {
+        LogCapture log;
+        EXPECT_FALSE(DOMove(root, {1, 1, 1}, 1.0f).IsActive());
+        EXPECT_FALSE(DOShakePosition(root, 1.0f).IsActive());
+        EXPECT_TRUE(log.Contains("destroyed"));
+    }
+    engine.RunFrames(60);
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(TransformTweensTest, DOKillStopsEveryTweenOfThatTransform) {

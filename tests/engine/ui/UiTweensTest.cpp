@@ -82,13 +82,13 @@ TEST_F(UiTweens, ADestroyedWidgetEndsItsTweensAndStartsNone) {
     auto& label = Make("Notification").AddComponent<TextLabel>();
     Tween fade = DOFade(label, 0, 1);
     engine.Step();
-    scene().Destroy(&label.gameObject());
+    scene().DestroyImmediate(&label.gameObject());
+    // Until the end of the next frame its memory stays: starting a tween on it is refused.
+    EXPECT_FALSE(DOColor(label, kWhite, 1).IsActive());
+    EXPECT_TRUE(log.Contains("is destroyed; no tween started"));
     engine.RunFrames(2);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_EQ(tweens().ActiveCount(), 0);
-
-    EXPECT_FALSE(DOColor(label, kWhite, 1).IsActive());
-    EXPECT_TRUE(log.Contains("is destroyed; no tween started"));
 }
 
 }  // namespace

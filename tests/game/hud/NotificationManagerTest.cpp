@@ -61,9 +61,9 @@ TEST_F(Notifications, StackOldestOnTopAndCloseUpWhenOneGoes) {
     EXPECT_FLOAT_EQ(Y(2), -80);
     EXPECT_FLOAT_EQ(manager->notifications()[0]->transform().localPosition().x, 5);  // the template's own
 
-    TextLabel* first = manager->notifications()[0];
+    Ref<TextLabel> first = manager->notifications()[0];
     Seconds(1.0f);  // 2.5 s after the first
-    EXPECT_FALSE(Alive(first));
+    EXPECT_EQ(first, nullptr);
     ASSERT_EQ(manager->notifications().size(), 2u);
     Seconds(0.375f);
     EXPECT_FLOAT_EQ(Y(0), 0);

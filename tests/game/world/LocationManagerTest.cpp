@@ -33,7 +33,7 @@ protected:
     std::string NameOf(size_t i) { return manager->activeLocations[i]->name(); }
 
     LocationManager* manager = nullptr;
-    GameObject* start = nullptr;
+    Ref<GameObject> start;
 };
 
 TEST_F(World, RunIsTwelveLocationsWithTownsEveryFourthAndTheEndAtEleven) {
@@ -120,7 +120,7 @@ TEST_F(World, OldLocationsGoOnlyWhenFarBehindAndMoreThanFiveAreKept) {
     Advance();
     // The start chunk was at -500 after this shift: 460 from the train, more than 200.
     EXPECT_EQ(manager->activeLocations.size(), 6u);
-    EXPECT_FALSE(Alive(start));
+    EXPECT_EQ(start, nullptr);
 }
 
 TEST_F(World, TheOldestGoesOnlyWhenMoreThanTwoLengthsBehindAndMoreThanTheKeptNumberRemain) {
@@ -147,10 +147,9 @@ TEST_F(World, TheOldestGoesOnlyWhenMoreThanTwoLengthsBehindAndMoreThanTheKeptNum
         manager->locationsToKeep = c.keep;
         Frames(1);
         for (int i = 0; i < c.advances; ++i) Advance();
-        Ref<GameObject> first = start;
         train->SetPosition({0, 0, c.trainZ});
         Advance();
-        EXPECT_EQ(Alive(first.get()), c.startStays);
+        EXPECT_EQ(start != nullptr, c.startStays);
     }
 }
 
@@ -160,7 +159,7 @@ TEST_F(World, NothingIsRemovedWhileTheOldestIsNear) {
     Frames(1);
     train->SetPosition({0, 0, 60});
     Advance();  // after the shift the start is at -100 and the train at -40: 60 apart
-    EXPECT_TRUE(Alive(start));
+    EXPECT_NE(start, nullptr);
 }
 
 TEST_F(World, APlayerOnTheTrainMovesOnlyWithTheTrain) {
