@@ -12,6 +12,7 @@ public:
     explicit HudEcho(engine::Engine& engine) : engine_(engine) {}
     void SetOutput(std::ostream* out) { out_ = out; }
 
+    engine::ServiceOrder order() const override { return engine::ServiceOrder::Diagnostics; }
     void OnEndOfFrame() override;
     void OnSceneUnload(engine::Scene&) override { shown_.clear(); }
 

@@ -38,6 +38,7 @@ public:
     static std::vector<Step> Read(const std::string& path);
     void SetSteps(std::vector<Step> steps);
 
+    engine::ServiceOrder order() const override { return engine::ServiceOrder::ScriptedInput; }
     void OnInput() override;
 
 private:

@@ -14,6 +14,7 @@ class AnimatorSystem final : public EngineSystem {
 public:
     explicit AnimatorSystem(Engine& engine);
 
+    ServiceOrder order() const override { return ServiceOrder::Animation; }
     void OnAdvanceAnimators(float dt) override;
     void OnSceneUnloaded() override;
 

@@ -54,6 +54,7 @@ public:
     static void Run(AsyncTask task);
     size_t pending() const { return waiting_.size(); }
 
+    ServiceOrder order() const override { return ServiceOrder::Async; }
     void OnAfterUpdate() override;
     void OnSceneUnload(Scene&) override;
     void OnSceneUnloaded() override { DropWaiting(); }

@@ -20,6 +20,7 @@ public:
     static void DrawLine(Vec3 from, Vec3 to, Color color, float duration = 0);
     const std::vector<Line>& lines() const { return lines_; }
 
+    ServiceOrder order() const override { return ServiceOrder::Diagnostics; }
     void OnEndOfFrame() override;
     void OnSceneUnload(Scene&) override { lines_.clear(); }
 

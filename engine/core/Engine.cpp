@@ -29,7 +29,7 @@ Engine::~Engine() {
     UnloadScene();
     scene_.reset();
     // Services go in the reverse order of their creation.
-    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
+    for (auto it = created_.rbegin(); it != created_.rend(); ++it)
         for (auto& [type, owned] : services_)
             if (owned.get() == *it) owned.reset();
     services_.clear();
@@ -61,9 +61,9 @@ void Engine::Step() {
     time_ += c.deltaTime;
     c.time = static_cast<float>(time_);
 
-    // Hooks are walked by index: a hook may create a service, which joins the list.
-    // 1. Input is sampled.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+    // Within each step the services' hooks run in their ServiceOrder (Engine.h).
+    // 1. Input: scripted presses are queued, then this frame's input is sampled.
+    EachSystem([](EngineSystem& s) { s.OnInput(); });
 
     // 2. Fixed steps on the scaled clock: physics-step calls, the physics step and its contacts.
     scene_->RunStarts();
@@ -75,7 +75,7 @@ void Engine::Step() {
         c.fixedTime = static_cast<float>(fixedTime_);
         c.inFixedStep = true;
         scene_->RunFixedUpdate();
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(c.fixedDeltaTime);
+        EachSystem([&](EngineSystem& s) { s.OnPhysicsStep(c.fixedDeltaTime); });
         c.inFixedStep = false;
     }
 
@@ -85,22 +85,32 @@ void Engine::Step() {
     scene_->RunUpdate();
     // 5. Timed routines on game time and delayed calls; then frame-counted asynchronous waits.
     scene_->RunRoutines();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate();
+    EachSystem([](EngineSystem& s) { s.OnAfterUpdate(); });
     // 6. Tweens advance; the animator advances (state behaviours and clip events), on game time.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(c.deltaTime, c.unscaledDeltaTime);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAdvanceAnimators(c.deltaTime);
+    EachSystem([&](EngineSystem& s) { s.OnAnimate(c.deltaTime, c.unscaledDeltaTime); });
+    EachSystem([&](EngineSystem& s) { s.OnAdvanceAnimators(c.deltaTime); });
     // 6b. Navigation agents move, after the calls and behaviours that gave them destinations.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNavigate(c.deltaTime);
+    EachSystem([&](EngineSystem& s) { s.OnNavigate(c.deltaTime); });
     // 7. Late calls.
     scene_->RunLateUpdate();
     // 8. Removal of destroyed objects, then a requested scene load.
     scene_->RunEndOfFrame();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+    EachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         SwapScene(name);
     }
+}
+
+void Engine::JoinSystems() {
+    for (EngineSystem* s : joining_) {
+        auto at = std::upper_bound(systems_.begin(), systems_.end(), s, [](const EngineSystem* a, const EngineSystem* b) {
+            return static_cast<int>(a->order()) < static_cast<int>(b->order());
+        });
+        systems_.insert(at, s);
+    }
+    joining_.clear();
 }
 
 void Engine::RunFrames(int frames) {
@@ -146,10 +156,10 @@ void Engine::RequestLoadScene(const std::string& name) {
 
 void Engine::UnloadScene() {
     if (!scene_) return;
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnload(*scene_);
+    EachSystem([&](EngineSystem& s) { s.OnSceneUnload(*scene_); });
     // Its objects go while it is still the engine's scene, since their last calls may ask for it.
     scene_->UnloadAll();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded();
+    EachSystem([](EngineSystem& s) { s.OnSceneUnloaded(); });
     scene_.reset();
 }
 

@@ -13,11 +13,28 @@ namespace engine {
 
 class Engine;
 
+// Where a service's hooks run among the other services' within each phase of the frame
+// (the phases themselves are in Engine::Step). Services of one place run in creation order.
+// A new kind of service takes its place here, so the whole order reads in one list.
+enum class ServiceOrder : int {
+    ScriptedInput = 100,  // scripts of presses for headless runs: queued before input is sampled
+    Input = 200,          // devices and queued presses become this frame's input
+    Physics = 300,
+    Async = 400,          // frame-counted asynchronous waits
+    Tweens = 500,
+    Animation = 600,      // after tweens, so an animator sees this frame's tweened values
+    Navigation = 700,
+    Audio = 800,
+    Default = 1000,       // services with no particular place
+    Diagnostics = 1100,   // debug drawing and echoes of what is shown: they see the finished frame
+};
+
 // An engine service with a part in the frame (physics, tweens, input, ...).
-// Created on first use by Engine::Service<T>(); its hooks run in creation order.
+// Created on first use by Engine::Service<T>(); its hooks run in the order of order().
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual ServiceOrder order() const { return ServiceOrder::Default; }
     virtual void OnInput() {}                              // frame start
     virtual void OnPhysicsStep(float /*fixedDt*/) {}       // each fixed step, after the components' physics calls
     virtual void OnAfterUpdate() {}                        // after the routines: frame-counted async waits
@@ -70,7 +87,8 @@ public:
         if (it != services_.end()) return static_cast<T&>(*it->second);
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        systems_.push_back(&ref);
+        created_.push_back(&ref);
+        joining_.push_back(&ref);
         services_.emplace(typeid(T), std::move(owned));
         return ref;
     }
@@ -81,6 +99,12 @@ public:
     }
 
 private:
+    // Each hook of every service, in their order; services made meanwhile join the next walk.
+    template <class F> void EachSystem(F hook) {
+        JoinSystems();
+        for (EngineSystem* s : systems_) hook(*s);
+    }
+    void JoinSystems();
     void UnloadScene();
     void SwapScene(const std::string& name);
     int FramesFor(float seconds) const;
@@ -94,7 +118,9 @@ private:
     std::map<std::string, SceneBuilder> scenes_;
     std::string pendingScene_;
     std::map<std::type_index, std::unique_ptr<EngineSystem>> services_;
-    std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> systems_;  // by order(), then creation
+    std::vector<EngineSystem*> joining_;  // made since the last walk
+    std::vector<EngineSystem*> created_;  // creation order, for teardown
     bool inFrame_ = false;
 };
 

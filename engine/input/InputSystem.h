@@ -16,6 +16,7 @@ class InputSystem : public EngineSystem {
 public:
     explicit InputSystem(Engine& engine);
 
+    ServiceOrder order() const override { return ServiceOrder::Input; }
     void OnInput() override;
 
     // Raw entry point: applied at the next sampling, in order. Throws

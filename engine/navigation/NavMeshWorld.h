@@ -41,6 +41,7 @@ public:
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
+    ServiceOrder order() const override { return ServiceOrder::Navigation; }
     void OnNavigate(float dt) override;
     void OnSceneUnload(Scene& scene) override;
 

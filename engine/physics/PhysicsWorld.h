@@ -47,6 +47,7 @@ public:
     // Collision contacts count within this distance; triggers only when they overlap.
     static constexpr float kContactOffset = 0.01f;
 
+    ServiceOrder order() const override { return ServiceOrder::Physics; }
     void OnPhysicsStep(float fixedDt) override;
     void OnSceneUnload(Scene& scene) override;
 

@@ -21,6 +21,7 @@ class TweenSystem final : public EngineSystem {
 public:
     explicit TweenSystem(Engine& engine);
 
+    ServiceOrder order() const override { return ServiceOrder::Tweens; }
     void OnAnimate(float dt, float unscaledDt) override;
     void OnSceneUnload(Scene& scene) override;
     // Tweens started by the objects' last calls go too.

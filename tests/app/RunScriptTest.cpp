@@ -7,6 +7,7 @@
 #include "engine/core/Declare.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -21,11 +22,18 @@ public:
     int level = 0;  // at most 10
     GameObject* other = nullptr;
     bool sawJump = false;
+    int pingFrame = 0, jumpFrame = 0;
     void Check() const {
         if (level > 10) throw FieldError("level is at most 10", "/level");
     }
-    void Ping() { ++pings; }
-    void Update() override { sawJump = sawJump || Input::GetButtonDown("Jump"); }
+    void Ping() {
+        ++pings;
+        if (!pingFrame) pingFrame = Time::frameCount();
+    }
+    void Update() override {
+        sawJump = sawJump || Input::GetButtonDown("Jump");
+        if (sawJump && !jumpFrame) jumpFrame = Time::frameCount();
+    }
 };
 
 }  // namespace
@@ -56,6 +64,27 @@ TEST(RunScript, PlaysItsStepsAtTheirTimes) {
     EXPECT_EQ(pinger.pings, 1);
     e.RunFrames(10);
     EXPECT_EQ(pinger.pings, 1);
+}
+
+TEST(RunScript, AKeyAndACallAtTheSameTimeLandInTheSameFrameWhicheverServiceCameFirst) {
+    TypeRegistry::Register(Pinger::StaticType());
+    Engine e;
+    e.SetFrameDelta(0.125f);
+    auto& pinger = e.scene().CreateGameObject("Counter").AddComponent<Pinger>();
+    RunScript::Step key;
+    key.at = 0.25f;
+    key.kind = "key";
+    key.name = "Space";
+    RunScript::Step call = key;
+    call.kind = "call";
+    call.object = "Counter";
+    call.component = "Pinger";
+    call.operation = "Ping";
+    e.Service<InputSystem>();  // made before the script: its hooks still run after the script's
+    e.Service<RunScript>().SetSteps({key, call});
+    e.RunFrames(4);
+    EXPECT_EQ(pinger.pingFrame, 2);
+    EXPECT_EQ(pinger.jumpFrame, 2);
 }
 
 TEST(RunScript, ABrokenScriptNamesTheFileAndThePlace) {

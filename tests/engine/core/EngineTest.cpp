@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
@@ -175,6 +176,48 @@ TEST(Engine, FrameClockCapsLongFramesAndKeepsFixedStepsOnTheScaledClock) {
         engine.Step();
         EXPECT_EQ(fresh->fixedSteps, 1);
     }
+}
+
+// A service that notes its hooks, at a place of its choosing.
+template <ServiceOrder kOrder>
+class NotingService : public EngineSystem {
+public:
+    static inline std::vector<std::string>* notes = nullptr;
+    explicit NotingService(Engine&) {}
+    ServiceOrder order() const override { return kOrder; }
+    void OnInput() override { notes->push_back(Name() + ".input"); }
+    void OnEndOfFrame() override { notes->push_back(Name() + ".end"); }
+
+private:
+    static std::string Name() { return std::to_string(static_cast<int>(kOrder)); }
+};
+
+// Makes one more service from inside its own hook.
+class MakerService : public EngineSystem {
+public:
+    explicit MakerService(Engine& engine) : engine_(engine) {}
+    ServiceOrder order() const override { return ServiceOrder::Default; }
+    void OnInput() override { engine_.Service<NotingService<ServiceOrder::ScriptedInput>>(); }
+
+private:
+    Engine& engine_;
+};
+
+TEST(Engine, ServiceHooksRunInTheirWrittenOrderWhateverOrderTheyWereMadeIn) {
+    std::vector<std::string> notes;
+    NotingService<ServiceOrder::Diagnostics>::notes = &notes;
+    NotingService<ServiceOrder::Input>::notes = &notes;
+    NotingService<ServiceOrder::ScriptedInput>::notes = &notes;
+    Engine engine;
+    engine.Service<NotingService<ServiceOrder::Diagnostics>>();
+    engine.Service<MakerService>();  // makes the scripted-input service in its first hook
+    engine.Service<NotingService<ServiceOrder::Input>>();
+    engine.Step();
+    // The service made during the walk joins from the next hook on.
+    EXPECT_EQ(notes, (std::vector<std::string>{"200.input", "1100.input", "100.end", "200.end", "1100.end"}));
+    notes.clear();
+    engine.Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"100.input", "200.input", "1100.input", "100.end", "200.end", "1100.end"}));
 }
 
 TEST(Engine, CurrentEngineSurvivesEnginesEndingOutOfOrder) {
