@@ -16,7 +16,11 @@ class Owner : public Component {
     ENGINE_TYPE(Owner)
 public:
     int calls = 0;
-    void Ping() { ++calls; }
+    static inline int pings = 0;  // outlives the owner
+    void Ping() {
+        ++calls;
+        ++pings;
+    }
     // Calls itself again, every 0.1 s.
     void Repeat() {
         ++calls;
@@ -220,9 +224,10 @@ TEST_F(Routines, DelayedCallGoesOnWhileInactiveAndEndsWithTheOwner) {
     engine.RunFrames(2);
     EXPECT_EQ(owner.calls, 1);
     owner.Invoke("Ping", 0.3f);
+    Owner::pings = 0;
     engine.scene().Destroy(&owner);
     engine.RunFrames(5);
-    EXPECT_EQ(owner.calls, 1);
+    EXPECT_EQ(Owner::pings, 0);
 }
 
 TEST_F(Routines, DelayedCallOfAnUnknownOperationIsAnError) {

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"TransparentGroupStillTakesPresses", [](Menu& m, Engine&) { m.group->SetAlpha(0); }, true},
         PressCase{"Destroyed",
                   [](Menu& m, Engine& e) {
-                      e.scene().Destroy(m.play);
-                      e.Step();
+                      // Gone at once; its memory stays until the end of the next frame.
+                      e.scene().DestroyImmediate(m.play);
                   },
                   false}),
     [](const auto& tc) { return std::string(tc.param.name); });
