@@ -22,6 +22,7 @@ ENGINE_DEFINE_TYPE(TutorialArrow, Component) {
 
 void TutorialArrow::SetTarget(GameObject* newTarget) {
     target = newTarget;
+    following = Alive(newTarget);
     if (OffscreenUIIcon* icon = gameObject().GetComponent<OffscreenUIIcon>()) icon->ShowUIIcon();
     if (Alive(newTarget)) {
         if (Outline* outline = newTarget->GetComponent<Outline>()) {
@@ -47,9 +48,10 @@ void TutorialArrow::Hide() {
 }
 
 void TutorialArrow::Update() {
-    if (!target) return;
     if (!Alive(target.get())) {
+        if (!following) return;
         // Pointing at what is gone would mislead: hide until the next target.
+        following = false;
         target = nullptr;
         StopFloating();
         Hide();

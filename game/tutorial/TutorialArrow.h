@@ -34,5 +34,6 @@ private:
     void FaceCamera();
 
     engine::Ref<engine::GameObject> target;
+    bool following = false;  // a live target was set: its link reads empty once it goes
     engine::Tween floatTween;
 };

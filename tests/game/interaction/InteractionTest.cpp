@@ -65,13 +65,13 @@ protected:
 
 TEST_F(Interaction, PickingCoalCarriesItWithANotificationALogLineAndThePickSound) {
     LogCapture log;
-    InteractableObject& coal = Aimed(T::Coal);
+    const Ref<GameObject> coal = &Aimed(T::Coal).gameObject();
     PressE();
     EXPECT_EQ(selection->inventory, std::vector<T>{T::Coal});
     EXPECT_EQ(NotificationTexts(), std::vector<std::string>{"+ Coal"});
     EXPECT_TRUE(log.Contains("[SelectionManager][AddToInventory][inventory]: Coal"));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"pick"});
-    EXPECT_FALSE(Alive(&coal.gameObject()));
+    EXPECT_EQ(coal, nullptr);
 }
 
 TEST_F(Interaction, AnObjectThatIsNotDestroyableGivesItsEffectOnEveryPickAndStays) {
@@ -168,9 +168,10 @@ TEST_F(Interaction, MovingAwayDuringTheHoldStillBuysTheCapturedObject) {
     Keys().KeyDown(KeyCode::E);
     Frames(2);
     bar.transform().SetPosition({40, 0, 40});
+    const Ref<GameObject> barObject = &bar.gameObject();
     Frames(6);
     EXPECT_EQ(GameData::money, 0);
-    EXPECT_FALSE(Alive(&bar.gameObject()));
+    EXPECT_EQ(barObject, nullptr);
 }
 
 TEST_F(Interaction, AnObjectGoneDuringTheHoldIsNotBoughtAndTheHoldEnds) {
@@ -276,9 +277,9 @@ TEST_F(Interaction, BuyingARevolverPaysCompletesTheBuyTaskThenEquipsIt) {
 class Inventory : public Interaction {
 protected:
     void Carry(T type) {
-        InteractableObject& o = Aimed(type);
+        const Ref<GameObject> picked = &Aimed(type).gameObject();
         PressE();
-        ASSERT_FALSE(Alive(&o.gameObject()));
+        ASSERT_EQ(picked, nullptr);
     }
     GameObject* Dropped(const std::string& name) {
         for (GameObject* g : {scene().FindObjectByName(name)})

@@ -34,7 +34,7 @@ TEST_F(Money, GainsAndPaymentsAreNotifiedInTheSameGreenAndTheLabelFollows) {
         GameData::money = c.start;
         gameManager->AddMoney(c.amount);
         ASSERT_FALSE(notifications->notifications().empty());
-        TextLabel* shown = notifications->notifications().back();
+        const Ref<TextLabel> shown = notifications->notifications().back();
         EXPECT_EQ(shown->text(), c.text);
         EXPECT_EQ(shown->color(), (Color{0, 0.7f, 0, 1}));
         EXPECT_EQ(GameData::money, c.after);
@@ -100,15 +100,16 @@ TEST_F(Trade, AGoldBarIsSoldHalfASecondLaterAndCompletesATradeTaskForItsKind) {
     bar.SetEnabled(false);  // a just-dropped object sells too
     GameData::money = 5;
     Into(bar, point);
+    const Ref<GameObject> barObject = &bar.gameObject();
     Frames(3);
     EXPECT_EQ(GameData::money, 5);
-    EXPECT_TRUE(Alive(&bar.gameObject()));
+    EXPECT_NE(barObject, nullptr);
     Frames(1);
     EXPECT_EQ(GameData::money, 45);
     EXPECT_EQ(NotificationTexts().back(), "+40$");
     EXPECT_EQ(tutorial->currentTaskIndex, 1);
     Frames(1);
-    EXPECT_FALSE(Alive(&bar.gameObject()));
+    EXPECT_EQ(barObject, nullptr);
 }
 
 TEST_F(Trade, ASaleOfAnObjectThatIsGoneBeforeItsTimeSellsNothing) {
@@ -148,11 +149,12 @@ TEST_F(Trade, TheFireboxBurnsAnyInteractableAndItsFuelComesHalfASecondLater) {
     Into(coal, box);
     EXPECT_EQ(tutorial->currentTaskIndex, 1);  // at once
     EXPECT_FLOAT_EQ(trainManager->currentFuel, 10 - 0);
+    const Ref<GameObject> barObject = &bar.gameObject(), coalObject = &coal.gameObject();
     Frames(4);
-    EXPECT_FALSE(Alive(&bar.gameObject()));
+    EXPECT_EQ(barObject, nullptr);
     EXPECT_FLOAT_EQ(trainManager->currentFuel, 35);  // 0 for the gold, 25 for the coal
     Frames(1);
-    EXPECT_FALSE(Alive(&coal.gameObject()));
+    EXPECT_EQ(coalObject, nullptr);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(Language, AChoiceDuringTheWaitShowsTheNextTaskAtOnceAndNoneAfterTheLast) 
 TEST_F(Language, ANotificationFadingMeanwhileKeepsItsTextAndItsTime) {
     notifications->ShowNotification("+ Coal");
     Seconds(2.25f);  // fading out
-    TextLabel* fading = notifications->notifications().front();
+    const Ref<TextLabel> fading = notifications->notifications().front();
     const float alpha = fading->alpha();
     ASSERT_LT(alpha, 1);
     Click(*settingsButton);

@@ -48,9 +48,10 @@ TEST_F(OffscreenIcon, StartsAsAnOpaqueIconOfTheSpriteUnderTheHud) {
     icon->ShowUIIcon();
     EXPECT_TRUE(made->activeSelf());
 
+    const Ref<GameObject> icon3d = made;
     scene().Destroy(owner);
     Frames(2);
-    EXPECT_TRUE(made->IsDestroyed());
+    EXPECT_EQ(icon3d, nullptr);
 }
 
 TEST_F(OffscreenIcon, AddingTheIconGivesItsObjectASpriteRenderer) {

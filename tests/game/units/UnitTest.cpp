@@ -97,11 +97,11 @@ TEST_F(UnitFixture, AKillingBlowRunsTheDeathStepsOnce) {
     Seconds(0.25f);
     EXPECT_FALSE(BarOf(u).activeSelf());  // hidden a second after death
     EXPECT_TRUE(AnimatorOf(u).IsInState("Death1"));
-    engine::GameObject* body = &u.gameObject();
+    const engine::Ref<engine::GameObject> body = &u.gameObject();
     Seconds(8.75f);
-    EXPECT_FALSE(body->IsDestroyed());
+    EXPECT_NE(body, nullptr);
     Seconds(0.25f);
-    EXPECT_TRUE(body->IsDestroyed());  // 10 s after death
+    EXPECT_EQ(body, nullptr);  // 10 s after death
 }
 
 TEST_F(UnitFixture, TheBarHidesThreeSecondsAfterTheLastHit) {
@@ -159,14 +159,15 @@ TEST_F(UnitFixture, HitsBeforeTheUnitStartsAreIgnored) {
 
 TEST_F(UnitFixture, ATargetGoesOnTheHitThatTakesItsHealthToZero) {
     engine::GameObject& g = Make("Dummy");
+    const engine::Ref<engine::GameObject> dummy = &g;
     Target& t = g.AddComponent<Target>();
     t.TakeDamage(30);
     Frames(1);
-    EXPECT_FALSE(g.IsDestroyed());
+    EXPECT_NE(dummy, nullptr);
     t.TakeDamage(20);
     EXPECT_FLOAT_EQ(t.health, 0.0f);
     Frames(1);
-    EXPECT_TRUE(g.IsDestroyed());
+    EXPECT_EQ(dummy, nullptr);
 }
 
 TEST_F(UnitFixture, SceneFilesGiveUnitsWorkableSettings) {
