@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,6 +87,7 @@ BENCHMARK(BM_CharacterPhysicsFrameWithFarColliders)->Arg(0)->Arg(2000)->Iteratio
 
 void BM_LoadLooseBodies(benchmark::State& state) {
     Log::SetEchoToStderr(false);
+    RegisterPhysicsTypes();
     const Json document = LooseBodiesScene();
     Engine engine;
     engine.RegisterScene("Loose", [&](Scene& s) { SceneLoader::LoadJson(s, document, "loose.json"); });
