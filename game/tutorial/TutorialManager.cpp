@@ -23,12 +23,23 @@ ENGINE_DEFINE_TYPE(TutorialManager, Component) {
     t.Field("fadeDuration", &TutorialManager::fadeDuration);
     t.Property("tasks", &TutorialManager::Tasks, &TutorialManager::SetTasks);
     t.Field("currentTaskIndex", &TutorialManager::currentTaskIndex);
+    t.Validate(&TutorialManager::CheckTasks);
     t.Operation("SetTask", &TutorialManager::SetTask);
 }
 
 const TutorialTask* TutorialManager::GetCurrentTask() const {
     if (currentTaskIndex < 0 || currentTaskIndex >= static_cast<int>(tasks.size())) return nullptr;
     return &tasks[static_cast<size_t>(currentTaskIndex)];
+}
+
+void TutorialManager::CheckTasks() const {
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const TutorialTask::Type type = tasks[i].type;
+        if ((type == TutorialTask::Type::Pick || type == TutorialTask::Type::Interaction) && !tasks[i].targetObject)
+            throw FieldError(std::string("a ") + (type == TutorialTask::Type::Pick ? "Pick" : "Interaction") +
+                                 " task needs the object to act on as its targetObject",
+                             "/tasks/" + std::to_string(i) + "/targetObject");
+    }
 }
 
 void TutorialManager::SetTasks(std::vector<TutorialTask> list) {

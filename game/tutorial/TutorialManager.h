@@ -53,6 +53,8 @@ private:
     // Moves past unreachable tasks at the current index; true when it passed any.
     bool SkipUnreachableTasks();
 
+    // Refuses a pick or push task without its object: nothing could ever complete it.
+    void CheckTasks() const;
     std::vector<TutorialTask> Tasks() const { return tasks; }
     void SetTasks(std::vector<TutorialTask> list);
 

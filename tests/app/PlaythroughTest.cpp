@@ -144,10 +144,13 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
     EXPECT_EQ(ArrowOn(), "StartLever");
     PressE();
     EXPECT_TRUE(train->isEngineRunning);
+    GameObject& marker = *game.scene().FindObjectByName("BridgeMarker", true);
+    EXPECT_TRUE(marker.activeSelf());
 
     // The stop trigger before the bridge holds the train; the player steps aside to the wheel.
     ASSERT_TRUE(game.RunUntil([&] { return train->cantMove && train->currentSpeed == 0; }, 30));
     Seconds(1);
+    EXPECT_FALSE(marker.activeSelf());  // the bridge's marker goes once the player is there
     EXPECT_EQ(Task(), "Pull the lever to lower the bridge");
     Step(1);
     PressE();

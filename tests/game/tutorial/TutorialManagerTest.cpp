@@ -2,6 +2,7 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "../PlayFixture.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/tutorial/OffscreenUIIcon.h"
@@ -151,6 +152,24 @@ TEST_F(TutorialFlow, AKindTaskWhoseArrowTargetIsGoneStillCompletes) {
     EXPECT_TRUE(taskMessage->gameObject().activeSelf());
     tutorial->HandleBurnTask(*gold);
     EXPECT_EQ(tutorial->currentTaskIndex, 1);
+}
+
+TEST(TutorialScene, APickOrPushTaskWithoutItsObjectIsRefusedWhereItStands) {
+    Log::SetEchoToStderr(false);
+    RegisterGameTypes();
+    Engine engine;
+    const Json scene = Json::parse(R"({"objects": [{"name": "Tutorial", "components": [{"type": "TutorialManager",
+        "fields": {"tasks": [{"type": "Burn", "itemType": "Coal"}, {"type": "Interaction", "message": "m"}]}}]}]})");
+    try {
+        SceneLoader::LoadJson(engine.scene(), scene, "tutorial.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("tutorial.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("/objects/0/components/0/fields/tasks/1/targetObject"), std::string::npos) << what;
+        EXPECT_NE(what.find("Interaction task needs"), std::string::npos) << what;
+    }
+    Log::SetEchoToStderr(true);
 }
 
 TEST_F(TutorialFlow, AdviceShowsOpaqueUntilItsDeadlineThenFadesAndIsHiddenInItsColour) {
