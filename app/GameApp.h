@@ -1,12 +1,15 @@
 #pragma once
 #include <iosfwd>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The train-game command: reads its arguments, loads a scene file and plays it with a
-// fixed step. There is no window yet, so every run is headless.
+#include "app/WindowRun.h"
+
+// The train-game command: reads its arguments, loads a scene file and plays it, in a
+// window when a display is there (see WindowRun), else headless with a fixed step.
 class GameApp {
 public:
     struct Options {
@@ -19,6 +22,12 @@ public:
         std::string script;  // timed presses and calls for a headless run
         bool digest = false;  // print a digest of the scene's stored state at the end
         bool help = false;
+        bool headless = false;
+        bool stepGiven = false;  // a window run then keeps the fixed step too
+        std::string screenshot;  // window: a PNG of the last frame
+        int width = 1280, height = 720;  // window size in pixels
+        std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        bool sound = true;
     };
 
     // Limits of what a run may ask for, so that no option makes it run for ever:
@@ -37,4 +46,5 @@ public:
 
 private:
     static int Play(const Options& options, std::ostream& out, std::ostream& err);
+    static WindowRun::Settings WindowSettings(const Options& options, const std::filesystem::path& assets);
 };

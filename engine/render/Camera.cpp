@@ -14,6 +14,7 @@ ENGINE_DEFINE_TYPE(Camera, Component) {
     t.Field("fieldOfView", &Camera::fieldOfView);
     t.Field("nearClipPlane", &Camera::nearClipPlane);
     t.Field("farClipPlane", &Camera::farClipPlane);
+    t.Field("clearColor", &Camera::clearColor);
 }
 
 Camera* Camera::main() {

@@ -16,6 +16,7 @@ public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    Color clearColor{0.55f, 0.7f, 0.85f, 1};  // what the view shows where nothing is drawn
 
     static Camera* main();
 

@@ -27,8 +27,10 @@ void Joystick::PointerDown(Vec2 screenPoint) {
 void Joystick::Drag(Vec2 screenPoint) {
     if (!held_ || !isActiveAndEnabled()) return;
     const RectTransform* rect = gameObject().GetComponent<RectTransform>();
-    const Vec2 centre = rect ? rect->screenPosition() : Vec2(transform().position());
-    const Vec2 half = rect ? rect->sizeDelta() * 0.5f : Vec2(50, 50);
+    const Vec2 centre = rect ? rect->ScreenCenter() : Vec2(transform().position());
+    // Its half size on the screen, as scaled with its canvas.
+    const Vec2 scale = glm::abs(Vec2(transform().lossyScale()));
+    const Vec2 half = (rect ? rect->size() : Vec2(100, 100)) * scale * 0.5f;
     const Vec2 reach = half * (handleRange > 0 ? handleRange : 1.0f);
     const Vec2 offset = screenPoint - centre;
     SetValue({reach.x > 0 ? offset.x / reach.x : 0, reach.y > 0 ? offset.y / reach.y : 0});

@@ -65,11 +65,11 @@ protected:
     std::ostringstream out, err;
 };
 
-TEST_F(GameAppTest, HelpShowsUsageAndSaysThereIsNoWindowYet) {
+TEST_F(GameAppTest, HelpShowsUsageAndSaysWhenItPlaysWithoutAWindow) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("usage: train-game"), std::string::npos);
     EXPECT_NE(out.str().find("--headless"), std::string::npos);
-    EXPECT_NE(out.str().find("a window is not built yet"), std::string::npos);
+    EXPECT_NE(out.str().find("without one, or with\n--headless, it plays without a window"), std::string::npos);
     EXPECT_TRUE(err.str().empty());
 }
 
@@ -95,6 +95,9 @@ TEST_F(GameAppTest, BadArgumentsShowUsageAndExitWithTwo) {
         {{"a.json", "b.json"}, "one scene file only"},
         {{"--seed", "4294967296", "a.json"}, "--seed takes a number from 0 to 4294967295, not \"4294967296\""},
         {{"--seed", "-1", "a.json"}, "--seed takes a number from 0 to 4294967295"},
+        {{"--size", "1280", "a.json"}, "--size takes WIDTHxHEIGHT in pixels, not \"1280\""},
+        {{"--size", "0x720", "a.json"}, "--size takes WIDTHxHEIGHT in pixels"},
+        {{"--headless", "--screenshot", "s.png", "a.json"}, "--screenshot needs a window, not --headless"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -148,11 +151,11 @@ TEST_F(GameAppTest, GoodSceneRunsForTheAskedTimeAndReloadsByItsName) {
     EXPECT_EQ(out.str(), "train-game: played 10 frames, 1.00 s of game time, seed 7\n");
     EXPECT_EQ(Reloader::created, 2);  // loaded, then reloaded by the name "Tiny"
 
-    EXPECT_EQ(Run({kScenes + "Tiny.json", "--frames", "3", "--seed", "42"}), 0) << err.str();
+    EXPECT_EQ(Run({"--headless", kScenes + "Tiny.json", "--frames", "3", "--seed", "42"}), 0) << err.str();
     EXPECT_EQ(out.str(), "train-game: played 3 frames, 0.05 s of game time, seed 42\n");
 
     // Every seed that the summary can print is one that a run can be given again.
-    EXPECT_EQ(Run({kScenes + "Tiny.json", "--seed", "0"}), 0) << err.str();
+    EXPECT_EQ(Run({"--headless", kScenes + "Tiny.json", "--seed", "0"}), 0) << err.str();
     EXPECT_EQ(out.str(), "train-game: played 1 frames, 0.02 s of game time, seed 0\n");
 }
 
