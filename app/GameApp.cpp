@@ -164,6 +164,10 @@ GameApp::Options GameApp::Parse(const std::vector<std::string>& args) {
 }
 
 int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return Run(args, out, err, {});
+}
+
+int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const WindowHook& onWindow) {
     Options options;
     try {
         options = Parse(args);
@@ -175,7 +179,7 @@ int GameApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         out << Usage();
         return 0;
     }
-    return Play(options, out, err);
+    return Play(options, out, err, onWindow);
 }
 
 WindowRun::Settings GameApp::WindowSettings(const Options& options, const std::filesystem::path& assets) {
@@ -194,7 +198,7 @@ WindowRun::Settings GameApp::WindowSettings(const Options& options, const std::f
     return w;
 }
 
-int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) {
+int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err, const WindowHook& onWindow) {
     const std::filesystem::path scene(options.scene);
     const std::filesystem::path assets = options.assets.empty() ? scene.parent_path().parent_path() : std::filesystem::path(options.assets);
     engine::Engine game;
@@ -225,6 +229,7 @@ int GameApp::Play(const Options& options, std::ostream& out, std::ostream& err) 
         if (!window) game.Service<HudEcho>().SetOutput(&out);
         game.LoadScene(name);
         if (window) {
+            if (onWindow) onWindow(*window);
             window->Play();
             if (window->framesPlayed() > 0)
                 out << kName << ": frame time " << std::fixed << std::setprecision(2) << window->averageFrameMs()

@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,11 +41,15 @@ public:
 
     // Exit codes: 0 done, 1 the scene could not be loaded or run, 2 bad arguments.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // The same, handing the window to `onWindow` once it is open and the scene loaded
+    // (tests drive it from there).
+    using WindowHook = std::function<void(WindowRun&)>;
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const WindowHook& onWindow);
     static std::string Usage();
     // Throws std::invalid_argument naming the argument that is wrong.
     static Options Parse(const std::vector<std::string>& args);
 
 private:
-    static int Play(const Options& options, std::ostream& out, std::ostream& err);
+    static int Play(const Options& options, std::ostream& out, std::ostream& err, const WindowHook& onWindow);
     static WindowRun::Settings WindowSettings(const Options& options, const std::filesystem::path& assets);
 };

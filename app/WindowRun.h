@@ -47,6 +47,9 @@ public:
     // For tests: called before each frame's events are read, with the frame's number from 0.
     std::function<void(int frame)> beforeFrame;
     engine::Window& window() { return *window_; }
+    engine::Engine& engine() { return engine_; }
+    // Draws the scene as it is now (what each frame does after its step).
+    void Redraw() { DrawFrame(0); }
     // Frame times, in milliseconds of wall time, of the frames played.
     double averageFrameMs() const { return frames_ ? totalMs_ / frames_ : 0; }
     double worstFrameMs() const { return worstMs_; }

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "AllocationCount.h"
+#include "app/GameApp.h"
+#include "app/WindowRun.h"
+#include "engine/core/Declare.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the presses a button in a test scene sends it.
+class PressCounter : public Component {
+    ENGINE_TYPE(PressCounter)
+public:
+    static inline int presses = 0;
+    void Pressed() { ++presses; }
+};
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(PressCounter, Component) { t.Operation("Pressed", &PressCounter::Pressed); }
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kMain = std::string(ASSETS_DIR) + "/scenes/Main.json";
+
+struct Rgb {
+    float r, g, b;
+};
+
+// A picture read back from a screenshot file; y from the top, as the file has it.
+struct Picture {
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) throw std::runtime_error("cannot read " + path);
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 3;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+    // Pixels in a rectangle (engine screen coordinates: from the bottom left) that pass.
+    int Count(RectTransform::ScreenRect r, const std::function<bool(Rgb)>& pass) const {
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.min.y)); y < std::min(height(), static_cast<int>(r.min.y + r.size.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.min.x)); x < std::min(width(), static_cast<int>(r.min.x + r.size.x)); ++x)
+                if (pass(At(x, height() - 1 - y))) ++n;
+        return n;
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+bool Whitish(Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string home = ::testing::TempDir() + "train-game-window-test";
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        unsetenv("STEAM_TRAIN_ANALYTICS_KEY");
+    }
+    void SetUp() override {
+        std::string why;
+        if (!Window::DisplayAvailable(why)) GTEST_SKIP() << "no display: " << why;
+        Log::SetEchoToStderr(false);
+        TypeRegistry::Register(PressCounter::StaticType());
+        PressCounter::presses = 0;
+        folder = fs::path(::testing::TempDir()) / ("window-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "scenes");
+        fs::create_directories(folder / "resources");
+        fs::create_directories(folder / "sprites");
+    }
+    void TearDown() override { Log::SetEchoToStderr(true); }
+
+    int Run(std::vector<std::string> args, const GameApp::WindowHook& hook = {}) {
+        out.str("");
+        err.str("");
+        args.insert(args.begin(), "--mute");
+        return GameApp::Run(args, out, err, hook);
+    }
+    std::string Scene(const std::string& name, const std::string& json) {
+        const fs::path path = folder / "scenes" / (name + ".json");
+        std::ofstream(path) << json;
+        return path.string();
+    }
+    static int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+    std::string Shot(const std::string& name) { return (folder / (name + ".png")).string(); }
+
+    // Pushes a window event as the desktop would send it.
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static void Key(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = code;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        Push(e);
+    }
+    // Screen points here are the engine's: from the bottom left.
+    static void Mouse(WindowRun& w, Uint32 type, Vec2 at, Vec2 moved = {0, 0}) {
+        SDL_Event e{};
+        e.type = type;
+        const int x = static_cast<int>(at.x), y = w.window().height() - static_cast<int>(at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.xrel = static_cast<int>(moved.x);
+            e.motion.yrel = -static_cast<int>(moved.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        Push(e);
+    }
+    static RectTransform& Rect(WindowRun& w, const std::string& object) {
+        GameObject* g = w.engine().scene().FindObjectByName(object, true);
+        if (!g || !g->GetComponent<RectTransform>()) throw std::runtime_error("no widget " + object);
+        return *g->GetComponent<RectTransform>();
+    }
+
+    fs::path folder;
+    std::ostringstream out, err;
+};
+
+TEST_F(WindowTest, TheDefaultSceneShowsTheTrainTheGroundAndTheHudsText) {
+    RectTransform::ScreenRect distance{};
+    ASSERT_EQ(Run({"--frames", "10", "--screenshot", Shot("main"), kMain},
+                  [&](WindowRun& w) {
+                      w.beforeFrame = [&](int) { distance = Rect(w, "Distance").screenRect(); };
+                  }),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("frame time"), std::string::npos);
+    Picture shot(Shot("main"));
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    // The player stands on the deck, looking along the train: the deck below the view's
+    // centre is brown, the ground either side green, the sky above light.
+    const Rgb deck = shot.At(640, 700), ground = shot.At(1200, 650), sky = shot.At(640, 100);
+    EXPECT_TRUE(deck.r > deck.g && deck.g > deck.b && deck.r < 0.6f) << deck.r << " " << deck.g << " " << deck.b;
+    EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << ground.r << " " << ground.g << " " << ground.b;
+    EXPECT_TRUE(sky.b > 0.7f && sky.b > sky.r) << sky.r << " " << sky.g << " " << sky.b;
+    // The distance label shows its text (white) in its place at the top right.
+    EXPECT_GT(distance.min.x, 1000);
+    EXPECT_GT(shot.Count(distance, Whitish), 20);
+}
+
+TEST_F(WindowTest, AResizedWindowLaysTheHudOutAgain) {
+    RectTransform::ScreenRect distance{}, joystick{};
+    ASSERT_EQ(Run({"--frames", "12", "--screenshot", Shot("narrow"), kMain},
+                  [&](WindowRun& w) {
+                      w.beforeFrame = [&](int frame) {
+                          if (frame == 4) w.window().SetSize(720, 720);  // square: narrower than authored
+                          distance = Rect(w, "Distance").screenRect();
+                          joystick = Rect(w, "Joystick").screenRect();
+                      };
+                  }),
+              0)
+        << err.str();
+    Picture shot(Shot("narrow"));
+    ASSERT_EQ(shot.width(), 720);
+    // Anchored at the top right, the label keeps its distance from the right edge: it is
+    // still on the screen, and its text with it; the joystick keeps to the bottom left.
+    EXPECT_LT(distance.min.x + distance.size.x, 720);
+    EXPECT_GT(distance.min.x, 450);
+    EXPECT_GT(shot.Count(distance, Whitish), 20);
+    EXPECT_LT(joystick.min.x, 150);
+}
+
+TEST_F(WindowTest, KeysAndTheMouseJumpWalkAndDragAcrossTheView) {
+    float startY = 0, highest = 0;
+    Vec3 beforeWalk{}, afterWalk{};
+    bool sawLookDrag = false;
+    ASSERT_EQ(Run({"--frames", "110", kMain},
+                  [&](WindowRun& w) {
+                      w.beforeFrame = [&](int frame) {
+                          Transform& player = w.engine().scene().FindObjectByName("Player")->transform();
+                          const Vec2 stick = Rect(w, "Joystick").ScreenCenter();
+                          if (frame == 20) startY = player.position().y;
+                          if (frame == 22) Key(SDL_SCANCODE_SPACE, true);
+                          if (frame == 23) Key(SDL_SCANCODE_SPACE, false);
+                          if (frame > 22 && frame < 50) highest = std::max(highest, player.position().y);
+                          // Walk: press the on-screen stick and push it forward.
+                          if (frame == 50) {
+                              beforeWalk = player.localPosition();
+                              Mouse(w, SDL_MOUSEBUTTONDOWN, stick);
+                          }
+                          if (frame == 51) Mouse(w, SDL_MOUSEMOTION, stick + Vec2(0, 200), {0, 200});
+                          if (frame == 80) {
+                              afterWalk = player.localPosition();
+                              Mouse(w, SDL_MOUSEBUTTONUP, stick + Vec2(0, 200));
+                          }
+                          // Look: a drag on the right half is a finger moving there.
+                          if (frame == 90) Mouse(w, SDL_MOUSEBUTTONDOWN, {1000, 360});
+                          if (frame > 90 && frame < 100) Mouse(w, SDL_MOUSEMOTION, {1000.0f + (frame - 90) * 10.0f, 360}, {10, 0});
+                          if (frame == 100) Mouse(w, SDL_MOUSEBUTTONUP, {1090, 360});
+                          const InputState& input = w.engine().Service<InputSystem>().state();
+                          for (int i = 0; i < input.touchCount(); ++i) {
+                              const Touch& t = input.GetTouch(i);
+                              if (t.phase == TouchPhase::Moved && t.position.x > 640 && t.deltaPosition.x > 0) sawLookDrag = true;
+                          }
+                      };
+                  }),
+              0)
+        << err.str();
+    EXPECT_GT(highest, startY + 0.2f);               // Space jumped
+    EXPECT_GT(afterWalk.z - beforeWalk.z, 0.5f);     // the stick walked the player forward
+    EXPECT_NEAR(afterWalk.x, beforeWalk.x, 0.05f);
+    EXPECT_TRUE(sawLookDrag);
+}
+
+TEST_F(WindowTest, AClickPressesTheButtonUnderThePointerOnly) {
+    const std::string scene = Scene("Button", R"({"objects": [
+      {"name": "Counter", "id": "counter", "components": [{"type": "PressCounter"}]},
+      {"name": "Hud", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Continue", "position": [960, 300, 0], "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [400, 120], "anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}},
+          {"type": "Image", "fields": {"color": [0.2, 0.5, 0.9, 1]}},
+          {"type": "Button", "fields": {"onClickCalls": [{"target": "counter", "component": "PressCounter", "operation": "Pressed"}]}}]},
+        {"name": "Label", "position": [960, 300, 0], "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [400, 120], "anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}},
+          {"type": "TextLabel", "fields": {"text": "Continue", "color": [1, 1, 1, 1]}}]}]}]})");
+    ASSERT_EQ(Run({"--frames", "20", "--size", "800x600", "--screenshot", Shot("button"), scene},
+                  [&](WindowRun& w) {
+                      w.beforeFrame = [&](int frame) {
+                          const Vec2 button = Rect(w, "Continue").ScreenCenter();
+                          if (frame == 3) Mouse(w, SDL_MOUSEBUTTONDOWN, button + Vec2(300, 0));  // beside it
+                          if (frame == 4) Mouse(w, SDL_MOUSEBUTTONUP, button + Vec2(300, 0));
+                          if (frame == 6) Mouse(w, SDL_MOUSEBUTTONDOWN, button);
+                          if (frame == 7) Mouse(w, SDL_MOUSEBUTTONUP, button);
+                      };
+                  }),
+              0)
+        << err.str();
+    EXPECT_EQ(PressCounter::presses, 1);
+    Picture shot(Shot("button"));
+    const Rgb face = shot.At(400, 600 - 130);
+    EXPECT_GT(face.b, 0.8f) << face.r << " " << face.g << " " << face.b;
+}
+
+TEST_F(WindowTest, DrawingAFrameAllocatesNothing) {
+    long allocations = -1;
+    ASSERT_EQ(Run({"--frames", "30", kMain},
+                  [&](WindowRun& w) {
+                      w.beforeFrame = [&](int frame) {
+                          if (frame != 29) return;
+                          w.Redraw();  // warm: lists grown, text drawn
+                          const long before = alloccount::Allocations();
+                          for (int i = 0; i < 10; ++i) w.Redraw();
+                          allocations = alloccount::Allocations() - before;
+                      };
+                  }),
+              0)
+        << err.str();
+    EXPECT_EQ(allocations, 0);
+}
+
+TEST_F(WindowTest, AMissingFontSpriteOrSoundGivesOneClearError) {
+    // Font: the window cannot show text without it, so the run stops.
+    EXPECT_EQ(Run({"--frames", "1", "--font", (folder / "NoSuch.ttf").string(), kMain}), 1);
+    EXPECT_EQ(err.str().rfind("train-game: cannot read the font " + (folder / "NoSuch.ttf").string() + ": ", 0), 0u) << err.str();
+    EXPECT_EQ(Lines(err.str()), 1);
+
+    // Sound: the scene names a clip that is not there, so it does not load.
+    const std::string noisy = Scene("Noisy", R"({"objects": [{"name": "Horn", "components": [
+      {"type": "AudioSource", "fields": {"clip": "Horns/Missing"}}]}]})");
+    EXPECT_EQ(Run({"--frames", "1", noisy}), 1);
+    EXPECT_NE(err.str().find("no audio clip \"Horns/Missing\""), std::string::npos) << err.str();
+    EXPECT_EQ(Lines(err.str()), 1);
+
+    // Sprite: one error, however many frames draw it; the image shows its plain colour.
+    const std::string pictured = Scene("Pictured", R"({"objects": [{"name": "Hud", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Icon", "position": [960, 540, 0], "components": [{"type": "RectTransform"},
+        {"type": "Image", "fields": {"sprite": "Icons/Missing"}}]}]}]})");
+    LogCapture log;
+    EXPECT_EQ(Run({"--frames", "5", "--assets", folder.string(), pictured}), 0) << err.str();
+    const std::string expected = "sprite \"Icons/Missing\": no file " + (folder / "sprites" / "Icons" / "Missing.png").string();
+    EXPECT_EQ(log.Count(expected), 1);
+}
+
+TEST_F(WindowTest, ASpriteIsReadFromTheSpriteFolderAndTinted) {
+    // A 2 x 2 picture made here: white, so the tint shows.
+    fs::create_directories(folder / "sprites" / "Icons");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (folder / "sprites" / "Icons" / "Square.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    const std::string scene = Scene("Icon", R"({"objects": [{"name": "Hud", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Icon", "position": [960, 540, 0], "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 400]}},
+        {"type": "Image", "fields": {"sprite": "Icons/Square", "color": [1, 0, 0, 1], "fillAmount": 0.5}}]}]}]})");
+    LogCapture log;
+    ASSERT_EQ(Run({"--frames", "2", "--size", "960x540", "--assets", folder.string(), "--screenshot", Shot("icon"), scene}), 0)
+        << err.str();
+    EXPECT_EQ(log.Count("sprite"), 0);
+    Picture shot(Shot("icon"));
+    const Rgb left = shot.At(430, 270), right = shot.At(530, 270);  // filled halfway from the left
+    EXPECT_GT(left.r, 0.9f);
+    EXPECT_LT(left.g, 0.1f);
+    EXPECT_LT(right.r, 0.5f);
+}
+
+}  // namespace
