@@ -134,7 +134,7 @@ TEST_F(GameAppTest, AMissingSceneWithoutAnAssetsFolderIsTheOnlyProblemReported) 
 }
 
 TEST_F(GameAppTest, DigestIsPrintedAfterTheSummaryAndRepeatsWithTheRun) {
-    const std::vector<std::string> args{"--frames", "3", "--seed", "9", "--digest", kScenes + "Tiny.json"};
+    const std::vector<std::string> args{"--headless", "--frames", "3", "--seed", "9", "--digest", kScenes + "Tiny.json"};
     EXPECT_EQ(Run(args), 0) << err.str();
     const std::string first = out.str();
     const size_t at = first.find("train-game: scene digest ");
@@ -142,7 +142,7 @@ TEST_F(GameAppTest, DigestIsPrintedAfterTheSummaryAndRepeatsWithTheRun) {
     EXPECT_EQ(first.size() - at, std::string("train-game: scene digest ").size() + 16 + 1);
     EXPECT_EQ(Run(args), 0);
     EXPECT_EQ(out.str(), first);
-    EXPECT_EQ(Run({"--frames", "3", "--seed", "9", kScenes + "Tiny.json"}), 0);
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--seed", "9", kScenes + "Tiny.json"}), 0);
     EXPECT_EQ(out.str().find("digest"), std::string::npos);  // only when asked
 }
 
