@@ -8,6 +8,7 @@
 #include "engine/core/DebugDraw.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiPointer.h"
@@ -32,8 +33,9 @@ WindowRun::WindowRun(engine::Engine& engine, const Settings& settings) : engine_
     ws.width = settings.width;
     ws.height = settings.height;
     window_ = std::make_unique<engine::Window>(ws);
-    world_ = std::make_unique<engine::WorldRenderer>();
-    ui_ = std::make_unique<engine::UiRenderer>(settings.font, settings.sprites);
+    sprites_ = std::make_unique<engine::SpriteTextures>(settings.sprites);
+    world_ = std::make_unique<engine::WorldRenderer>(*sprites_);
+    ui_ = std::make_unique<engine::UiRenderer>(settings.font, *sprites_);
     if (settings.sound) audio_ = engine::AudioOutput::Open();
     events_.reserve(64);
     // The pointer's presses reach the widgets from the first frame on.

@@ -14,6 +14,7 @@
 
 namespace engine {
 class AudioOutput;
+class SpriteTextures;
 class UiRenderer;
 class WorldRenderer;
 }  // namespace engine
@@ -65,6 +66,7 @@ private:
     engine::Engine& engine_;
     Settings settings_;
     std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::SpriteTextures> sprites_;
     std::unique_ptr<engine::WorldRenderer> world_;
     std::unique_ptr<engine::UiRenderer> ui_;
     std::unique_ptr<engine::AudioOutput> audio_;

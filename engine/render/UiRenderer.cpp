@@ -1,14 +1,12 @@
 #include "engine/render/UiRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -65,20 +63,17 @@ Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
-// A sprite's file: below the folder, never outside it.
-std::filesystem::path SpriteFile(const std::string& folder, const std::string& name) {
-    const std::filesystem::path relative = std::filesystem::path(name + ".png").lexically_normal();
-    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
-    return std::filesystem::path(folder) / relative;
-}
-
 }  // namespace
 
-UiRenderer::UiRenderer(const std::string& fontPath, const std::string& spriteFolder)
-    : fontPath_(fontPath), spriteFolder_(spriteFolder), program_("screen", kVertex, kFragment) {
+UiRenderer::UiRenderer(const std::string& fontPath, SpriteTextures& sprites)
+    : fontPath_(fontPath), sprites_(sprites), program_("screen", kVertex, kFragment) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
     TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 16);
-    if (!probe) throw std::runtime_error("cannot read the font " + fontPath + ": " + TTF_GetError());
+    if (!probe) {
+        const std::string message = "cannot read the font " + fontPath + ": " + TTF_GetError();
+        TTF_Quit();
+        throw std::runtime_error(message);
+    }
     fonts_[16] = probe;
 
     glGenVertexArrays(1, &vao_);
@@ -94,7 +89,7 @@ UiRenderer::UiRenderer(const std::string& fontPath, const std::string& spriteFol
     glBindVertexArray(0);
 
     const unsigned char white[4] = {255, 255, 255, 255};
-    white_ = Make(1, 1, white).id;
+    white_ = SpriteTextures::Make(1, 1, white).id;
     // A soft-edged disc, for the joystick.
     std::vector<unsigned char> disc(kCircleSize * kCircleSize * 4);
     for (int y = 0; y < kCircleSize; ++y)
@@ -106,66 +101,18 @@ UiRenderer::UiRenderer(const std::string& fontPath, const std::string& spriteFol
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<unsigned char>(edge * 255);
         }
-    circle_ = Make(kCircleSize, kCircleSize, disc.data()).id;
+    circle_ = SpriteTextures::Make(kCircleSize, kCircleSize, disc.data()).id;
     vertices_.reserve(1024);
 }
 
 UiRenderer::~UiRenderer() {
     ForgetTexts();
-    for (auto& [name, t] : sprites_)
-        if (t.id) glDeleteTextures(1, &t.id);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &circle_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     TTF_Quit();
-}
-
-UiRenderer::Texture UiRenderer::Make(int width, int height, const unsigned char* rgba) {
-    Texture t{0, width, height};
-    glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return t;
-}
-
-// Rows stay top down: quads map v = 0 to their top.
-UiRenderer::Texture UiRenderer::Upload(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return {};
-    std::vector<unsigned char> rows(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rgba->w * 4, rows.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-    const Texture t = Make(rgba->w, rgba->h, rows.data());
-    SDL_FreeSurface(rgba);
-    return t;
-}
-
-const UiRenderer::Texture* UiRenderer::Sprite(const std::string& name) {
-    auto it = sprites_.find(name);
-    if (it == sprites_.end()) {
-        Texture t;
-        const std::filesystem::path file = SpriteFile(spriteFolder_, name);
-        if (file.empty()) {
-            Log::Error("sprite \"" + name + "\": the path leaves the sprite folder " + spriteFolder_);
-        } else if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
-            t = Upload(surface);
-            SDL_FreeSurface(surface);
-        } else if (!std::filesystem::exists(file)) {
-            Log::Error("sprite \"" + name + "\": no file " + file.string());
-        } else {
-            Log::Error("sprite \"" + name + "\": cannot read " + file.string() + ": " + IMG_GetError());
-        }
-        it = sprites_.emplace(name, t).first;
-    }
-    return it->second.id ? &it->second : nullptr;
 }
 
 TTF_Font* UiRenderer::FontAt(int pixels) {
@@ -189,7 +136,7 @@ const UiRenderer::Texture& UiRenderer::TextTexture(const void* key, std::string_
     // Wrapped at new lines only.
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return entry.texture;
-    entry.texture = Upload(surface);
+    entry.texture = SpriteTextures::Upload(surface);
     SDL_FreeSurface(surface);
     return entry.texture;
 }
@@ -273,7 +220,7 @@ void UiRenderer::DrawWidget(const GameObject& g, const UiPointer* pointer, float
 
     const auto* image = g.GetComponent<Image>();
     if (image && image->enabled()) {
-        const Texture* sprite = image->sprite() ? Sprite(image->sprite().name) : nullptr;
+        const Texture* sprite = image->sprite() ? sprites_.Find(image->sprite().name) : nullptr;
         const float fill = image->fillAmount();
         // Filled from the left.
         Quad(min, {size.x * fill, size.y}, WithAlpha(StateTint(image->color(), interactable, held), alpha),

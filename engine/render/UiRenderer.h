@@ -9,9 +9,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/SpriteTextures.h"
 
 typedef struct _TTF_Font TTF_Font;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -27,15 +27,14 @@ class UiPointer;
 // and a pointer for a locked cursor.
 //
 // Text is set in one TrueType font at the size it has on the screen; a label's text is
-// drawn again only when its text or size changes. Sprites are PNG files below the sprite
-// folder ("Icons/Coal" is Icons/Coal.png); one that is missing or unreadable is logged as
-// an error once and drawn as its plain colour.
+// drawn again only when its text or size changes. An image whose sprite has no picture
+// (see SpriteTextures) is drawn in its plain colour.
 //
 // Needs a current OpenGL 3.3 core context for its whole life.
 class UiRenderer {
 public:
     // Throws std::runtime_error naming the font file when it cannot be read.
-    UiRenderer(const std::string& fontPath, const std::string& spriteFolder);
+    UiRenderer(const std::string& fontPath, SpriteTextures& sprites);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -48,10 +47,7 @@ public:
     void ForgetLabels() { ForgetTexts(); }
 
 private:
-    struct Texture {
-        unsigned id = 0;
-        int width = 0, height = 0;
-    };
+    using Texture = SpriteTextures::Texture;
     struct Text {
         std::string text;
         int pixels = 0;
@@ -68,16 +64,13 @@ private:
     void Quad(Vec2 min, Vec2 size, Color color, unsigned texture, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
     void Border(Vec2 min, Vec2 size, float width, Color color);
     void Flush();
-    const Texture* Sprite(const std::string& name);
     const Texture& TextTexture(const void* key, std::string_view text, int pixels);
     TTF_Font* FontAt(int pixels);
-    static Texture Upload(SDL_Surface* surface);
-    static Texture Make(int width, int height, const unsigned char* rgba);
     void ForgetTexts();
     void ForgetUnusedTexts();
 
     std::string fontPath_;
-    std::string spriteFolder_;
+    SpriteTextures& sprites_;
     GlProgram program_;
     unsigned vao_ = 0, vbo_ = 0;
     int capacity_ = 0;
@@ -87,7 +80,6 @@ private:
     std::vector<Vertex> vertices_;
     std::map<int, TTF_Font*> fonts_;  // by pixel size
     std::unordered_map<const void*, Text> texts_;
-    std::map<std::string, Texture, std::less<>> sprites_;  // id 0: could not be read
     std::vector<Component*> canvases_;
 };
 

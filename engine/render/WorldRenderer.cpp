@@ -17,6 +17,7 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ViewMath.h"
 #include "engine/ui/Outline.h"
 
@@ -97,14 +98,37 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uModelViewProj;
+out vec2 vUv;
+void main() { gl_Position = uModelViewProj * vec4(aPos, 0.0, 1.0); vUv = aUv; }
+)";
+
+const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * uColor;
+    if (c.a < 0.01) discard;
+    fragColor = c;
+}
+)";
+
 constexpr int kInstanceFloats = 29;
 
 void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 }  // namespace
 
-WorldRenderer::WorldRenderer()
-    : meshProgram_("world mesh", kMeshVertex, kMeshFragment), lineProgram_("debug line", kLineVertex, kLineFragment) {
+WorldRenderer::WorldRenderer(SpriteTextures& sprites)
+    : meshProgram_("world mesh", kMeshVertex, kMeshFragment),
+      lineProgram_("debug line", kLineVertex, kLineFragment),
+      spriteProgram_("world sprite", kSpriteVertex, kSpriteFragment),
+      sprites_(sprites) {
     glGenBuffers(1, &instanceVbo_);
     for (std::string_view name : MeshLibrary::Names()) {
         const MeshData data = MeshLibrary::Build(name);
@@ -144,6 +168,19 @@ WorldRenderer::WorldRenderer()
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), Offset(0));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), Offset(3 * sizeof(float)));
+
+    // One quad, a metre high, centred; v runs top down in the pictures.
+    const float quad[] = {-0.5f, -0.5f, 0, 1, 0.5f, -0.5f, 1, 1, 0.5f, 0.5f, 1, 0,
+                          -0.5f, -0.5f, 0, 1, 0.5f, 0.5f,  1, 0, -0.5f, 0.5f, 0, 0};
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(2 * sizeof(float)));
     glBindVertexArray(0);
 }
 
@@ -156,6 +193,43 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &lineVao_);
     glDeleteBuffers(1, &lineVbo_);
+    glDeleteVertexArrays(1, &spriteVao_);
+    glDeleteBuffers(1, &spriteVbo_);
+}
+
+void WorldRenderer::DrawSprites(const Scene& scene, const glm::mat4& viewProj) {
+    found_.clear();
+    scene.FindObjectsByType(SpriteRenderer::StaticType(), found_);
+    bool begun = false;
+    for (Component* c : found_) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(*c);
+        if (!sprite.enabled() || !sprite.sprite || sprite.color.a <= 0) continue;
+        const SpriteTextures::Texture* texture = sprites_.Find(sprite.sprite.name);
+        if (!texture) continue;
+        if (!begun) {
+            begun = true;
+            spriteProgram_.Use();
+            glUniform1i(spriteProgram_.Uniform("uTexture"), 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindVertexArray(spriteVao_);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const float aspect = static_cast<float>(texture->width) / static_cast<float>(std::max(texture->height, 1));
+        const glm::mat4 mvp =
+            viewProj * ViewMath::WorldMatrix(sprite.transform()) * glm::scale(glm::mat4(1), Vec3(aspect, 1, 1));
+        glUniformMatrix4fv(spriteProgram_.Uniform("uModelViewProj"), 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniform4f(spriteProgram_.Uniform("uColor"), sprite.color.r, sprite.color.g, sprite.color.b, sprite.color.a);
+        glBindTexture(GL_TEXTURE_2D, texture->id);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    if (!begun) return;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    meshProgram_.Use();
 }
 
 const Camera* WorldRenderer::FindCamera(const Scene& scene) {
@@ -266,6 +340,7 @@ void WorldRenderer::Draw(const Scene& scene, int width, int height, const DebugD
     glDisable(GL_BLEND);
     DrawItems(opaque_);
 
+    DrawSprites(scene, viewProj);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

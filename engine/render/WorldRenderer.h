@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/SpriteTextures.h"
 
 namespace engine {
 
@@ -17,14 +18,15 @@ class Scene;
 
 // Draws the scene's meshes through its main camera: one directional light and ambient
 // light, the material colour and alpha, distance fog, the outline highlights, and debug
-// lines when asked. Meshes are drawn instanced, one draw per mesh for the opaque ones;
+// lines when asked. Sprite renderers are flat pictures one metre high in their object's
+// x-y plane, seen from both sides, as wide as their picture's shape. Meshes are drawn instanced, one draw per mesh for the opaque ones;
 // transparent ones follow, far to near.
 //
 // Needs a current OpenGL 3.3 core context for its whole life. Drawing allocates nothing
 // once its lists have grown to the scene's size.
 class WorldRenderer {
 public:
-    WorldRenderer();
+    explicit WorldRenderer(SpriteTextures& sprites);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -58,9 +60,13 @@ private:
     void DrawOutlines(const Scene& scene, const Vec3& eye);
     void DrawLines(const DebugDraw& lines, const glm::mat4& viewProj);
     void Upload(const Item* items, int count);
+    void DrawSprites(const Scene& scene, const glm::mat4& viewProj);
 
     GlProgram meshProgram_;
     GlProgram lineProgram_;
+    GlProgram spriteProgram_;
+    SpriteTextures& sprites_;
+    unsigned spriteVao_ = 0, spriteVbo_ = 0;
     std::vector<GpuMesh> meshes_;  // by MeshLibrary::Names() order
     unsigned instanceVbo_ = 0;
     int instanceCapacity_ = 0;

@@ -324,6 +324,17 @@ TEST_F(WindowTest, ASpriteIsReadFromTheSpriteFolderAndTinted) {
     EXPECT_GT(left.r, 0.9f);
     EXPECT_LT(left.g, 0.1f);
     EXPECT_LT(right.r, 0.5f);
+
+    // The same picture in the world, in front of the camera.
+    const std::string world = Scene("Sign", R"({"objects": [
+      {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
+      {"name": "Sign", "position": [0, 0, 3], "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Icons/Square", "color": [0, 1, 0, 1]}}]}]})");
+    ASSERT_EQ(Run({"--frames", "2", "--size", "400x400", "--assets", folder.string(), "--screenshot", Shot("sign"), world}), 0)
+        << err.str();
+    Picture sign(Shot("sign"));
+    EXPECT_GT(sign.At(200, 200).g, 0.9f);
+    EXPECT_LT(sign.At(10, 10).g, 0.1f);
 }
 
 }  // namespace
