@@ -117,12 +117,13 @@ void WindowRun::Play() {
         input_.SetLocked(lock == engine::CursorLockMode::Locked);
         if (audio_) audio_->Update(engine_.scene());
         DrawFrame(lastFrameMs);
-        const bool last_frame = limit >= 0 && frame + 1 == limit;
-        if (last_frame && !settings_.screenshot.empty()) window_->SaveScreenshot(settings_.screenshot);
+        window_->Finish();
+        // The frame's time: input, step, sound and drawing, not the wait for the display.
         lastFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         totalMs_ += lastFrameMs;
         worstMs_ = std::max(worstMs_, lastFrameMs);
         ++frames_;
+        if (limit >= 0 && frame + 1 == limit && !settings_.screenshot.empty()) window_->SaveScreenshot(settings_.screenshot);
         window_->Present();
     }
     if (audio_) audio_->StopAll();

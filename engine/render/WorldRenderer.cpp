@@ -47,7 +47,10 @@ void main() {
     vec3 n = normalize(mat3(aN0, aN1, aN2) * aNormal);
     vec4 clip = uViewProj * world;
     if (uOutlineWidth > 0.0) {
-        vec2 d = (uViewProj * vec4(n, 0.0)).xy;
+        // Out from the mesh's centre rather than along the face: a box's corners stay closed.
+        vec3 away = mat3(aM0.xyz, aM1.xyz, aM2.xyz) * aPos;
+        if (dot(away, away) < 1e-10) away = n;
+        vec2 d = (uViewProj * vec4(normalize(away), 0.0)).xy;
         float len = length(d);
         if (len > 1e-5) clip.xy += d / len * uOutlineWidth * 2.0 / uViewport * clip.w;
     }

@@ -84,6 +84,8 @@ void Window::ApplyCursorLock(CursorLockMode mode) {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::Finish() { glFinish(); }
+
 void Window::SaveScreenshot(const std::string& path) const {
     const int w = width_, h = height_;
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);

@@ -41,6 +41,8 @@ public:
     void ApplyCursorLock(CursorLockMode mode);
 
     void Present();
+    // Waits until the drawing asked so far is done (to time it).
+    void Finish();
     // Writes what the last frame drew as a PNG; throws WindowError naming the file.
     void SaveScreenshot(const std::string& path) const;
 

@@ -338,3 +338,37 @@ TEST_F(WindowTest, ASpriteIsReadFromTheSpriteFolderAndTinted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, AnOutlineRingsItsObjectAndHiddenPartsShowOnlyWhereAsked) {
+    // A white cube in front of a grey wall; the cube's outline is red and 8 pixels wide.
+    const auto scene = [&](const char* mode) {
+        return Scene(std::string("Outlined") + mode, std::string(R"({"objects": [
+      {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
+      {"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"ambientColor": [1, 1, 1], "lightColor": [0, 0, 0]}}]},
+      {"name": "Box", "position": [0, 0, 5], "components": [
+        {"type": "MeshRenderer", "fields": {"color": [1, 1, 1]}},
+        {"type": "Outline", "fields": {"outlineColor": [1, 0, 0, 1], "outlineWidth": 8, "outlineMode": ")") +
+                                                   mode + R"("}}]},
+      {"name": "Wall", "position": [0, -0.25, 4], "components": [
+        {"type": "MeshRenderer", "fields": {"size": [3, 0.5, 0.1], "color": [0.5, 0.5, 0.5]}}]}]})");
+    };
+    struct Case {
+        const char* mode;
+        bool ringAbove, ringBehindWall;
+    } cases[] = {{"OutlineAll", true, true}, {"OutlineVisible", true, false}, {"OutlineHidden", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(Run({"--frames", "2", "--size", "400x400", "--screenshot", Shot(c.mode), scene(c.mode)}), 0) << err.str();
+        Picture shot(Shot(c.mode));
+        // The cube is 1 m at 5 m with a 60 degree view: about 70 pixels across, centred.
+        const auto red = [](Rgb p) { return p.r > 0.9f && p.g < 0.2f && p.b < 0.2f; };
+        EXPECT_FALSE(red(shot.At(200, 200)));  // the cube itself
+        EXPECT_EQ(red(shot.At(200, 200 - 43)), c.ringAbove);  // just above its top edge, in the open
+        EXPECT_EQ(red(shot.At(200, 200 + 43)), c.ringBehindWall);  // just below it, behind the wall
+        EXPECT_FALSE(red(shot.At(200, 200 - 60)));  // beyond the ring
+    }
+}
+
+}  // namespace
