@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,12 +75,20 @@ AudioOutput::~AudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioOutput::Chunk(const std::string& path) {
-    auto it = chunks_.find(path);
+// A clip's sound is its file below the sounds folder; a clip made in code has none and
+// stays silent.
+Mix_Chunk* AudioOutput::Chunk(const AudioClip& clip) {
+    auto it = chunks_.find(clip.path());
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) Log::Error("cannot play the sound " + path + ": " + Mix_GetError());
-    chunks_[path] = chunk;
+    const std::string& path = clip.path();
+    const bool named = path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
+    const std::filesystem::path file = std::filesystem::path(AudioClip::Root()) / (named ? path : path + ".wav");
+    Mix_Chunk* chunk = nullptr;
+    if (std::filesystem::is_regular_file(file)) {
+        chunk = Mix_LoadWAV(file.string().c_str());
+        if (!chunk) Log::Error("cannot play the sound " + file.string() + ": " + Mix_GetError());
+    }
+    chunks_[clip.path()] = chunk;
     return chunk;
 }
 
@@ -105,12 +115,12 @@ void AudioOutput::Consume(AudioSource& source, Playing& p) {
         switch (r.kind) {
             case AudioRequest::Kind::Play: {
                 if (p.clipChannel >= 0 && Owns(p.clipChannel, &source)) Mix_HaltChannel(p.clipChannel);
-                p.clipChannel = r.clip ? Start(Chunk(r.clip.path()), source.loop()) : -1;
+                p.clipChannel = r.clip ? Start(Chunk(r.clip), source.loop()) : -1;
                 if (p.clipChannel >= 0) channelOwner_[static_cast<size_t>(p.clipChannel)] = &source;
                 break;
             }
             case AudioRequest::Kind::PlayOneShot: {
-                const int channel = r.clip ? Start(Chunk(r.clip.path()), false) : -1;
+                const int channel = r.clip ? Start(Chunk(r.clip), false) : -1;
                 if (channel < 0) break;
                 channelOwner_[static_cast<size_t>(channel)] = &source;
                 p.oneShots.push_back({channel, r.volumeScale});
@@ -153,6 +163,20 @@ void AudioOutput::Update(Scene& scene) {
             ++it;
         }
     }
+}
+
+AudioOutput::Sounding AudioOutput::Of(const AudioSource& source) const {
+    Sounding out;
+    const auto it = playing_.find(&source);
+    if (it == playing_.end()) return out;
+    const Playing& p = it->second;
+    if (Owns(p.clipChannel, &source)) {
+        out.clips = 1;
+        out.clipVolume = static_cast<float>(Mix_Volume(p.clipChannel, -1)) / MIX_MAX_VOLUME;
+    }
+    for (const Voice& v : p.oneShots)
+        if (Owns(v.channel, &source)) ++out.oneShots;
+    return out;
 }
 
 void AudioOutput::StopAll() {

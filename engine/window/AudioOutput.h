@@ -8,6 +8,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class AudioClip;
 class AudioSource;
 class Scene;
 
@@ -30,6 +31,15 @@ public:
     void Update(Scene& scene);
     void StopAll();
 
+    // What of a source sounds now: its clip (0 or 1 channel), its one-shots, and the
+    // volume of its clip's channel, 0 to 1.
+    struct Sounding {
+        int clips = 0;
+        int oneShots = 0;
+        float clipVolume = 0;
+    };
+    Sounding Of(const AudioSource& source) const;
+
 private:
     AudioOutput() = default;
     struct Voice {
@@ -42,13 +52,13 @@ private:
         bool seen = false;
     };
 
-    Mix_Chunk* Chunk(const std::string& path);
+    Mix_Chunk* Chunk(const AudioClip& clip);
     int Start(Mix_Chunk* chunk, bool loop);
     void Silence(Playing& p);
     void Consume(AudioSource& source, Playing& p);
     bool Owns(int channel, const AudioSource* source) const;
 
-    std::map<std::string, Mix_Chunk*> chunks_;       // by file; null: could not be read
+    std::map<std::string, Mix_Chunk*> chunks_;       // by clip path; null: no sound to play
     std::map<const AudioSource*, Playing> playing_;
     std::vector<const AudioSource*> channelOwner_;   // by channel
     std::vector<class Component*> sources_;
