@@ -123,18 +123,20 @@ TTF_Font* UiRenderer::FontAt(int pixels) {
     return font;
 }
 
-const UiRenderer::Texture& UiRenderer::TextTexture(const void* key, std::string_view text, int pixels) {
+const UiRenderer::Texture& UiRenderer::TextTexture(const void* key, std::string_view text, int pixels, int wrap) {
     Text& entry = texts_[key];
     entry.drawnAt = frame_;
-    if (entry.texture.id && entry.pixels == pixels && entry.text == text) return entry.texture;
+    if (entry.texture.id && entry.pixels == pixels && entry.wrap == wrap && entry.text == text) return entry.texture;
     if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
     entry.texture = {};
     entry.text.assign(text);
     entry.pixels = pixels;
+    entry.wrap = wrap;
     TTF_Font* font = FontAt(pixels);
     if (!font || text.empty()) return entry.texture;
-    // Wrapped at new lines only.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    // 0: at new lines only.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrap, 0)));
     if (!surface) return entry.texture;
     entry.texture = SpriteTextures::Upload(surface);
     SDL_FreeSurface(surface);
@@ -198,9 +200,19 @@ void UiRenderer::Flush() {
     vertices_.clear();
 }
 
+int UiRenderer::WrapWidth(const TextLabel& label, float rectWidth) const {
+    const float screen = static_cast<float>(width_);
+    float width = screen;  // on the canvas itself: the screen's
+    if (const Transform* parent = label.transform().parent())
+        if (const auto* rect = parent->gameObject().GetComponent<RectTransform>())
+            width = std::max(rectWidth, rect->screenRect().size.x);
+    // A word or two always fits on a line; nothing runs off the screen.
+    return static_cast<int>(std::clamp(width, screen / 3, std::max(screen * 0.95f, 1.0f)));
+}
+
 void UiRenderer::DrawLabel(const TextLabel& label, Vec2 min, Vec2 size, float alpha, float scale) {
     const int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * scale)));
-    const Texture& t = TextTexture(&label, label.text(), pixels);
+    const Texture& t = TextTexture(&label, label.text(), pixels, WrapWidth(label, size.x));
     if (!t.id) return;
     // Centred on its rectangle; text larger than the rectangle overflows it.
     const Vec2 textSize{static_cast<float>(t.width), static_cast<float>(t.height)};
@@ -292,7 +304,7 @@ void UiRenderer::Draw(const Scene& scene, int width, int height, const UiPointer
 void UiRenderer::DrawReadout(std::string_view text) {
     program_.Use();
     glBindVertexArray(vao_);
-    const Texture& t = TextTexture(this, text, 18);
+    const Texture& t = TextTexture(this, text, 18, 0);
     if (!t.id) return;
     const Vec2 size{static_cast<float>(t.width), static_cast<float>(t.height)};
     const Vec2 at{8, static_cast<float>(height_) - 8 - size.y};

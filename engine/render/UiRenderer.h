@@ -26,8 +26,10 @@ class UiPointer;
 // their canvas groups' alpha, in tree order (later on top). Also the frame-time readout
 // and a pointer for a locked cursor.
 //
-// Text is set in one TrueType font at the size it has on the screen; a label's text is
-// drawn again only when its text or size changes. An image whose sprite has no picture
+// Text is set in one TrueType font at the size it has on the screen, centred on its
+// rectangle, and wrapped at the width of its rectangle or of its parent's, the wider (labels
+// are often left at the default size inside a panel), but never below a third of the screen
+// nor beyond it; a label's text is drawn again only when its text, size or wrap width changes. An image whose sprite has no picture
 // (see SpriteTextures) is drawn in its plain colour.
 //
 // Needs a current OpenGL 3.3 core context for its whole life.
@@ -51,6 +53,7 @@ private:
     struct Text {
         std::string text;
         int pixels = 0;
+        int wrap = 0;
         Texture texture;
         int drawnAt = 0;  // frame
     };
@@ -61,10 +64,11 @@ private:
     void Walk(const GameObject& object, const UiPointer* pointer, float scale);
     void DrawWidget(const GameObject& object, const UiPointer* pointer, float scale);
     void DrawLabel(const TextLabel& label, Vec2 min, Vec2 size, float alpha, float scale);
+    int WrapWidth(const TextLabel& label, float rectWidth) const;
     void Quad(Vec2 min, Vec2 size, Color color, unsigned texture, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
     void Border(Vec2 min, Vec2 size, float width, Color color);
     void Flush();
-    const Texture& TextTexture(const void* key, std::string_view text, int pixels);
+    const Texture& TextTexture(const void* key, std::string_view text, int pixels, int wrap);
     TTF_Font* FontAt(int pixels);
     void ForgetTexts();
     void ForgetUnusedTexts();

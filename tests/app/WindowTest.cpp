@@ -161,12 +161,16 @@ TEST_F(WindowTest, TheDefaultSceneShowsTheTrainTheGroundAndTheHudsText) {
     Picture shot(Shot("main"));
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
-    // The player stands on the deck, looking along the train: the deck below the view's
-    // centre is brown, the ground either side green, the sky above light.
-    const Rgb deck = shot.At(640, 700), ground = shot.At(1200, 650), sky = shot.At(640, 100);
-    EXPECT_TRUE(deck.r > deck.g && deck.g > deck.b && deck.r < 0.6f) << deck.r << " " << deck.g << " " << deck.b;
-    EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b) << ground.r << " " << ground.g << " " << ground.b;
-    EXPECT_TRUE(sky.b > 0.7f && sky.b > sky.r) << sky.r << " " << sky.g << " " << sky.b;
+    // The player stands on the deck, looking along the train: the deck's brown below, the
+    // ground's green either side, the sky's light blue above, each over a good part of the
+    // bottom and top strips of the view (which the intro panel leaves clear).
+    const auto brown = [](Rgb c) { return c.r > c.g + 0.05f && c.g > c.b + 0.03f && c.r < 0.5f; };
+    const auto green = [](Rgb c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; };
+    const auto sky = [](Rgb c) { return c.b > 0.75f && c.b > c.r && c.g > c.r; };
+    const RectTransform::ScreenRect bottom{{0, 0}, {1280, 120}}, top{{0, 620}, {1280, 100}};
+    EXPECT_GT(shot.Count(bottom, brown), 5000);
+    EXPECT_GT(shot.Count(bottom, green), 10000);
+    EXPECT_GT(shot.Count(top, sky), 60000);
     // The distance label shows its text (white) in its place at the top right.
     EXPECT_GT(distance.min.x, 1000);
     EXPECT_GT(shot.Count(distance, Whitish), 20);
@@ -194,33 +198,45 @@ TEST_F(WindowTest, AResizedWindowLaysTheHudOutAgain) {
     EXPECT_LT(joystick.min.x, 150);
 }
 
-TEST_F(WindowTest, KeysAndTheMouseJumpWalkAndDragAcrossTheView) {
+TEST_F(WindowTest, KeysAndTheMouseContinueJumpWalkAndDragAcrossTheView) {
     float startY = 0, highest = 0;
+    bool introShownBefore = false, introGoneAfter = false, stickShownAfter = false;
     Vec3 beforeWalk{}, afterWalk{};
     bool sawLookDrag = false;
-    ASSERT_EQ(Run({"--frames", "110", kMain},
+    ASSERT_EQ(Run({"--frames", "300", kMain},
                   [&](WindowRun& w) {
                       w.beforeFrame = [&](int frame) {
-                          Transform& player = w.engine().scene().FindObjectByName("Player")->transform();
-                          const Vec2 stick = Rect(w, "Joystick").ScreenCenter();
+                          engine::Scene& scene = w.engine().scene();
+                          Transform& player = scene.FindObjectByName("Player")->transform();
+                          GameObject& intro = *scene.FindObjectByName("MainTask", true);
+                          GameObject& stick = *scene.FindObjectByName("Joystick", true);
                           if (frame == 20) startY = player.position().y;
                           if (frame == 22) Key(SDL_SCANCODE_SPACE, true);
                           if (frame == 23) Key(SDL_SCANCODE_SPACE, false);
                           if (frame > 22 && frame < 50) highest = std::max(highest, player.position().y);
-                          // Walk: press the on-screen stick and push it forward.
-                          if (frame == 50) {
-                              beforeWalk = player.localPosition();
-                              Mouse(w, SDL_MOUSEBUTTONDOWN, stick);
+                          // Continue: the intro panel takes clicks after 3 seconds.
+                          if (frame == 200) {
+                              introShownBefore = intro.activeInHierarchy();
+                              Mouse(w, SDL_MOUSEBUTTONDOWN, Rect(w, "MainTask").ScreenCenter());
                           }
-                          if (frame == 51) Mouse(w, SDL_MOUSEMOTION, stick + Vec2(0, 200), {0, 200});
-                          if (frame == 80) {
+                          if (frame == 201) Mouse(w, SDL_MOUSEBUTTONUP, Rect(w, "MainTask").ScreenCenter());
+                          // Walk: press the on-screen stick and push it forward.
+                          const Vec2 centre = Rect(w, "Joystick").ScreenCenter();
+                          if (frame == 205) {
+                              introGoneAfter = !intro.activeInHierarchy();
+                              stickShownAfter = stick.activeInHierarchy();
+                              beforeWalk = player.localPosition();
+                              Mouse(w, SDL_MOUSEBUTTONDOWN, centre);
+                          }
+                          if (frame == 206) Mouse(w, SDL_MOUSEMOTION, centre + Vec2(0, 200), {0, 200});
+                          if (frame == 240) {
                               afterWalk = player.localPosition();
-                              Mouse(w, SDL_MOUSEBUTTONUP, stick + Vec2(0, 200));
+                              Mouse(w, SDL_MOUSEBUTTONUP, centre + Vec2(0, 200));
                           }
                           // Look: a drag on the right half is a finger moving there.
-                          if (frame == 90) Mouse(w, SDL_MOUSEBUTTONDOWN, {1000, 360});
-                          if (frame > 90 && frame < 100) Mouse(w, SDL_MOUSEMOTION, {1000.0f + (frame - 90) * 10.0f, 360}, {10, 0});
-                          if (frame == 100) Mouse(w, SDL_MOUSEBUTTONUP, {1090, 360});
+                          if (frame == 250) Mouse(w, SDL_MOUSEBUTTONDOWN, {1000, 500});
+                          if (frame > 250 && frame < 260) Mouse(w, SDL_MOUSEMOTION, {1000.0f + (frame - 250) * 10.0f, 500}, {10, 0});
+                          if (frame == 260) Mouse(w, SDL_MOUSEBUTTONUP, {1090, 500});
                           const InputState& input = w.engine().Service<InputSystem>().state();
                           for (int i = 0; i < input.touchCount(); ++i) {
                               const Touch& t = input.GetTouch(i);
@@ -230,8 +246,11 @@ TEST_F(WindowTest, KeysAndTheMouseJumpWalkAndDragAcrossTheView) {
                   }),
               0)
         << err.str();
-    EXPECT_GT(highest, startY + 0.2f);               // Space jumped
-    EXPECT_GT(afterWalk.z - beforeWalk.z, 0.5f);     // the stick walked the player forward
+    EXPECT_GT(highest, startY + 0.2f);  // Space jumped
+    EXPECT_TRUE(introShownBefore);
+    EXPECT_TRUE(introGoneAfter);        // the click went to the continue button
+    EXPECT_TRUE(stickShownAfter);
+    EXPECT_GT(afterWalk.z - beforeWalk.z, 0.5f);  // the stick walked the player forward
     EXPECT_NEAR(afterWalk.x, beforeWalk.x, 0.05f);
     EXPECT_TRUE(sawLookDrag);
 }
