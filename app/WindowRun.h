@@ -49,6 +49,9 @@ public:
     std::function<void(int frame)> beforeFrame;
     engine::Window& window() { return *window_; }
     engine::Engine& engine() { return engine_; }
+    // Where the pointer is, in screen pixels from the bottom left (kept by the window's
+    // input while the cursor is locked).
+    engine::Vec2 pointer() const { return input_.pointer(); }
     // Draws the scene as it is now (what each frame does after its step).
     void Redraw() { DrawFrame(0); }
     // Frame times, in milliseconds of wall time, of the frames played.

@@ -122,21 +122,27 @@ protected:
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         Push(e);
     }
-    // Screen points here are the engine's: from the bottom left.
-    static void Mouse(WindowRun& w, Uint32 type, Vec2 at, Vec2 moved = {0, 0}) {
+    // Screen points here are the engine's: from the bottom left. A button goes down or up
+    // where the pointer is: it is moved there first, by motion that also moves it while the
+    // cursor is locked (when only motion counts).
+    static void Mouse(WindowRun& w, Uint32 type, Vec2 at) {
+        const Vec2 moved = at - w.pointer();
+        if (type != SDL_MOUSEMOTION && moved == Vec2(0, 0)) return Button(w, type, at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(at.x);
+        e.motion.y = w.window().height() - static_cast<int>(at.y);
+        e.motion.xrel = static_cast<int>(moved.x);
+        e.motion.yrel = -static_cast<int>(moved.y);
+        Push(e);
+        if (type != SDL_MOUSEMOTION) Button(w, type, at);
+    }
+    static void Button(WindowRun& w, Uint32 type, Vec2 at) {
         SDL_Event e{};
         e.type = type;
-        const int x = static_cast<int>(at.x), y = w.window().height() - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.xrel = static_cast<int>(moved.x);
-            e.motion.yrel = -static_cast<int>(moved.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = w.window().height() - static_cast<int>(at.y);
         Push(e);
     }
     static RectTransform& Rect(WindowRun& w, const std::string& object) {
@@ -203,6 +209,7 @@ TEST_F(WindowTest, KeysAndTheMouseContinueJumpWalkAndDragAcrossTheView) {
     bool introShownBefore = false, introGoneAfter = false, stickShownAfter = false;
     Vec3 beforeWalk{}, afterWalk{};
     bool sawLookDrag = false;
+    float yawBefore = 0, yawAfter = 0;
     ASSERT_EQ(Run({"--frames", "300", kMain},
                   [&](WindowRun& w) {
                       w.beforeFrame = [&](int frame) {
@@ -228,14 +235,18 @@ TEST_F(WindowTest, KeysAndTheMouseContinueJumpWalkAndDragAcrossTheView) {
                               beforeWalk = player.localPosition();
                               Mouse(w, SDL_MOUSEBUTTONDOWN, centre);
                           }
-                          if (frame == 206) Mouse(w, SDL_MOUSEMOTION, centre + Vec2(0, 200), {0, 200});
+                          if (frame == 206) Mouse(w, SDL_MOUSEMOTION, centre + Vec2(0, 200));
                           if (frame == 240) {
                               afterWalk = player.localPosition();
                               Mouse(w, SDL_MOUSEBUTTONUP, centre + Vec2(0, 200));
                           }
                           // Look: a drag on the right half is a finger moving there.
-                          if (frame == 250) Mouse(w, SDL_MOUSEBUTTONDOWN, {1000, 500});
-                          if (frame > 250 && frame < 260) Mouse(w, SDL_MOUSEMOTION, {1000.0f + (frame - 250) * 10.0f, 500}, {10, 0});
+                          if (frame == 250) {
+                              yawBefore = player.eulerAngles().y;
+                              Mouse(w, SDL_MOUSEBUTTONDOWN, {1000, 500});
+                          }
+                          if (frame == 262) yawAfter = player.eulerAngles().y;
+                          if (frame > 250 && frame < 260) Mouse(w, SDL_MOUSEMOTION, {1000.0f + static_cast<float>(frame - 250) * 10.0f, 500});
                           if (frame == 260) Mouse(w, SDL_MOUSEBUTTONUP, {1090, 500});
                           const InputState& input = w.engine().Service<InputSystem>().state();
                           for (int i = 0; i < input.touchCount(); ++i) {
@@ -253,6 +264,7 @@ TEST_F(WindowTest, KeysAndTheMouseContinueJumpWalkAndDragAcrossTheView) {
     EXPECT_GT(afterWalk.z - beforeWalk.z, 0.5f);  // the stick walked the player forward
     EXPECT_NEAR(afterWalk.x, beforeWalk.x, 0.05f);
     EXPECT_TRUE(sawLookDrag);
+    EXPECT_GT(yawAfter - yawBefore, 2);  // 90 pixels to the right turn the view right
 }
 
 TEST_F(WindowTest, AClickPressesTheButtonUnderThePointerOnly) {
