@@ -45,6 +45,12 @@ void SetUpGame() {
             if (!std::filesystem::exists(link)) std::filesystem::create_directory_symlink(entry.path(), link);
         }
         engine::Resources::SetRoot(resources.string());
+        // Gone when the run ends (the links inside point at the project's files, which stay).
+        // Registered once the folder is made, so that it runs while the folder's name lives.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder(), ec);
+        });
         return true;
     }();
     (void)done;
