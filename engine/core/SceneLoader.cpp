@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
@@ -121,6 +122,94 @@ void CheckKeys(const Json& j, const std::set<std::string>& allowed, const std::s
         }
 }
 
+// ---- reading -----------------------------------------------------------------
+
+constexpr std::size_t kMaxDepth = SceneLoader::kMaxDepth;
+
+// Builds the document as nlohmann's own DOM reader does, and checks on the way what it
+// does not: keys given twice and the depth. Each check looks at the open containers only,
+// so parsing stays linear in the file's size (a parser callback would rescan each parent
+// at the end of every child).
+class CheckedReader {
+public:
+    CheckedReader(Json& result, const std::string& source) : dom_(result, true), source_(source) {}
+
+    bool null() { return Value() && dom_.null(); }
+    bool boolean(bool v) { return Value() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const std::string& text) { return Value() && dom_.number_float(v, text); }
+    bool string(std::string& v) { return Value() && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return Open(true) && dom_.start_object(n); }
+    bool start_array(std::size_t n) { return Open(false) && dom_.start_array(n); }
+    bool end_object() {
+        stack_.pop_back();
+        return dom_.end_object();
+    }
+    bool end_array() {
+        stack_.pop_back();
+        return dom_.end_array();
+    }
+    bool key(std::string& k) {
+        Frame& f = stack_.back();
+        if (!f.keys.insert(k).second) throw SceneError(source_, Child(Container(), k), "duplicate key \"" + k + "\"");
+        f.key = k;
+        return dom_.key(k);
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        const std::string what = e.what();
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::parse_error>) {
+            // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..."
+            const std::size_t at = what.find("parse error at ");
+            throw SceneError(source_, "", "malformed JSON " + (at == std::string::npos ? what : what.substr(at + 12)));
+        }
+        // A number too large for any type: "[json.exception.out_of_range.406] number overflow parsing '1e400'".
+        const std::size_t at = what.find("] ");
+        throw SceneError(source_, Reading(), "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2)));
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::unordered_set<std::string> keys;
+        std::string key;
+        std::size_t count = 0;  // elements begun, in an array
+    };
+
+    bool Value() {
+        if (!stack_.empty() && !stack_.back().object) ++stack_.back().count;
+        return true;
+    }
+    bool Open(bool object) {
+        Value();
+        if (stack_.size() >= kMaxDepth)
+            throw SceneError(source_, Reading(), "values nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        stack_.push_back(Frame{object, {}, {}, 0});
+        return true;
+    }
+    // The pointer of the innermost open container.
+    std::string Container() const {
+        std::string pointer;
+        for (std::size_t i = 0; i + 1 < stack_.size(); ++i)
+            pointer = stack_[i].object ? Child(pointer, stack_[i].key) : Child(pointer, stack_[i].count - 1);
+        return pointer;
+    }
+    // The value being read: in an array, the element after those begun.
+    std::string Reading() const {
+        std::string pointer;
+        for (std::size_t i = 0; i < stack_.size(); ++i)
+            pointer = stack_[i].object ? Child(pointer, stack_[i].key)
+                                       : Child(pointer, i + 1 < stack_.size() ? stack_[i].count - 1 : stack_[i].count);
+        return pointer;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    const std::string& source_;
+    std::vector<Frame> stack_;
+};
+
 // ---- plans -------------------------------------------------------------------
 
 struct ComponentPlan {
@@ -185,9 +274,9 @@ public:
 
     void Roots(const Json& list, const std::string& pointer) {
         if (!list.is_array()) Fail(pointer, "expected a list of objects, found " + JsonTypeName(list));
-        for (size_t i = 0; i < list.size(); ++i) plan_.roots.push_back(Object(list[i], Child(pointer, i)));
+        for (size_t i = 0; i < list.size(); ++i) plan_.roots.push_back(Object(list[i], Child(pointer, i), 1));
     }
-    void Root(const Json& object) { plan_.roots.push_back(Object(object, "")); }
+    void Root(const Json& object) { plan_.roots.push_back(Object(object, "", 1)); }
     Plan Take() { return std::move(plan_); }
 
 private:
@@ -195,8 +284,10 @@ private:
         throw SceneError(plan_.source, pointer, problem);
     }
 
-    size_t Object(const Json& j, const std::string& pointer) {
+    size_t Object(const Json& j, const std::string& pointer, size_t depth) {
         if (!j.is_object()) Fail(pointer, "expected an object, found " + JsonTypeName(j));
+        if (depth > SceneLoader::kMaxNesting)
+            Fail(pointer, "objects nest deeper than " + std::to_string(SceneLoader::kMaxNesting) + " levels");
         const size_t index = plan_.objects.size();
         plan_.objects.emplace_back();
         plan_.objects[index].pointer = pointer;
@@ -222,7 +313,7 @@ private:
             const std::string list = Child(pointer, "children");
             if (!it->is_array()) Fail(list, "expected a list of objects, found " + JsonTypeName(*it));
             for (size_t i = 0; i < it->size(); ++i) {
-                const size_t child = Object((*it)[i], Child(list, i));
+                const size_t child = Object((*it)[i], Child(list, i), depth + 1);
                 plan_.objects[index].children.push_back(child);
             }
         }
@@ -709,65 +800,24 @@ Json SceneLoader::ParseFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) throw SceneError(path, "", "is a folder, not a file");
     // A device or a pipe could be read for ever.
     if (!std::filesystem::is_regular_file(path, ec)) throw SceneError(path, "", "is not a regular file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) throw SceneError(path, "", "cannot read the file");
+    if (size > kMaxFileBytes)
+        throw SceneError(path, "", "is " + std::to_string(size) + " bytes; a scene or template file may hold at most " +
+                                       std::to_string(kMaxFileBytes >> 20) + " MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) throw SceneError(path, "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
+    return ParseText(text.str(), path);
+}
 
-    // nlohmann keeps the last of two equal keys; a file that says a thing twice is an error here.
-    struct Frame {
-        bool object;
-        std::set<std::string> keys;
-        std::string key;
-        size_t count = 0;  // elements begun, in an array
-    };
-    std::vector<Frame> stack;
-    auto where = [&stack] {
-        std::string pointer;
-        for (size_t i = 0; i + 1 < stack.size(); ++i)
-            pointer = stack[i].object ? Child(pointer, stack[i].key) : Child(pointer, stack[i].count - 1);
-        return pointer;
-    };
-    auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
-        using E = Json::parse_event_t;
-        if ((event == E::object_start || event == E::array_start || event == E::value) && !stack.empty() && !stack.back().object)
-            ++stack.back().count;
-        switch (event) {
-            case E::object_start: stack.push_back(Frame{true, {}, {}, 0}); break;
-            case E::array_start: stack.push_back(Frame{false, {}, {}, 0}); break;
-            case E::object_end:
-            case E::array_end: stack.pop_back(); break;
-            case E::key: {
-                const std::string key = parsed.get<std::string>();
-                if (!stack.back().keys.insert(key).second) throw SceneError(path, Child(where(), key), "duplicate key " + Quoted(key));
-                stack.back().key = key;
-                break;
-            }
-            case E::value: break;
-        }
-        return true;
-    };
-    // The value being read when the parser stopped: in an array, the element after those begun.
-    auto reading = [&stack] {
-        std::string pointer;
-        for (size_t i = 0; i < stack.size(); ++i)
-            pointer = stack[i].object ? Child(pointer, stack[i].key)
-                                      : Child(pointer, i + 1 < stack.size() ? stack[i].count - 1 : stack[i].count);
-        return pointer;
-    };
-    try {
-        return Json::parse(text.str(), callback, true, true);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..."
-        const std::string what = e.what();
-        const size_t at = what.find("parse error at ");
-        throw SceneError(path, "", "malformed JSON " + (at == std::string::npos ? what : what.substr(at + 12)));
-    } catch (const Json::exception& e) {
-        // A number too large for any type: "[json.exception.out_of_range.406] number overflow parsing '1e400'".
-        const std::string what = e.what();
-        const size_t at = what.find("] ");
-        throw SceneError(path, reading(), "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2)));
-    }
+Json SceneLoader::ParseText(const std::string& text, const std::string& source) {
+    Json result;
+    CheckedReader reader(result, source);
+    // Comments are allowed; the reader throws for every error, so the result is always whole.
+    Json::sax_parse(text, &reader, Json::input_format_t::json, true, true);
+    return result;
 }
 
 void SceneLoader::LoadFile(Scene& scene, const std::string& path) { LoadJson(scene, ParseFile(path), path); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +29,18 @@ private:
 // Reads scene and template files (JSON) into scene objects, and stores objects again.
 class SceneLoader {
 public:
-    // Parses a file; throws SceneError for a missing or malformed file.
+    // Larger files are refused before they are read: the biggest scene is far below it.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;  // 64 MiB
+    // Arrays and objects in a file nest no deeper than this...
+    static constexpr std::size_t kMaxDepth = 512;
+    // ...and objects in "children" no deeper than this (a scene's hierarchy is a handful deep).
+    static constexpr std::size_t kMaxNesting = 100;
+
+    // Parses a file in time linear in its size; throws SceneError for a missing, oversized or
+    // malformed file, a key given twice in one object, or nesting deeper than kMaxDepth.
     static Json ParseFile(const std::string& path);
+    // The same on text in memory; `source` names it in errors.
+    static Json ParseText(const std::string& text, const std::string& source);
     // Loads a scene file into an empty scene: its layer and tag tables, then its objects.
     static void LoadFile(Scene& scene, const std::string& path);
     static void LoadJson(Scene& scene, const Json& document, const std::string& source);
