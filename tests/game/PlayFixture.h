@@ -68,27 +68,12 @@ protected:
         decl->load(target, value, ctx);
     }
 
-    engine::GameObject& Ui(const std::string& name, engine::Transform* parent, bool active = true) {
-        engine::GameObject& g = Make(name, parent);
-        g.SetActive(active);
-        return g;
-    }
-    engine::TextLabel& Label(const std::string& name, engine::Transform* parent, bool active = true) {
-        return Ui(name, parent, active).AddComponent<engine::TextLabel>();
-    }
-
     // Builds everything in one batch, so that every link is there when the components are created.
     void BuildPlay(float fuel = 100) {
         engine::Scene::ActivationBatch batch(scene());
-        engine::GameObject& hud = Make("Hud");
+        engine::GameObject& hud = MakeHud();
         engine::Transform* h = &hud.transform();
-        hudManager = &hud.AddComponent<HudManager>();
-        messageLabel = &Label("Message", h, false);
-        notifications = &hud.AddComponent<NotificationManager>();
         notifications->notificationPrefab = engine::Resources::Load("UI/Notification");
-        Set(*notifications, "interectionMessageText", messageLabel);
-        fuelBar = &Ui("FuelBar", h).AddComponent<engine::Slider>();
-        distanceText = &Label("Distance", h);
         Label("InteractionText", h, false);
         Label("InteractionDescription", h, false);
         Ui("InteractionMobileButton", h, false);
@@ -120,9 +105,7 @@ protected:
         taskMessage = &Label("TaskMessage", h, false);
 
         engine::GameObject& managers = Make("Managers");
-        engine::GameObject& bridge = Make("Bridge");
-        bridge.AddComponent<BridgeManager>();
-        bridge.AddComponent<AdsManager>();
+        MakeBridge();
         gameManager = &managers.AddComponent<GameManager>();
         settings = &managers.AddComponent<SettingsManager>();
         tutorial = &managers.AddComponent<TutorialManager>();
@@ -146,22 +129,12 @@ protected:
         trainObject.SetTag("Train");
         trainObject.SetLayer(8);
         trainObject.transform().SetPosition({0, 0, 100});
-        train = &trainObject.transform();
         trainObject.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        engine::GameObject& deck = Make("Deck", train);
+        engine::GameObject& deck = Make("Deck", &trainObject.transform());
         deck.SetLayer(8);
         deck.transform().SetLocalPosition({0, -0.5f, 0});
         deck.AddComponent<engine::BoxCollider>().SetSize({6, 1, 12});
-        fire = &Make("Fire", train);
-        smoke = &Make("Smoke", train);
-        fire->SetActive(false);
-        smoke->SetActive(false);
-        trainManager = &trainObject.AddComponent<TrainManager>();
-        trainManager->currentFuel = fuel;
-        trainManager->fuelBar = fuelBar;
-        trainManager->totalDistanceTravaledText = distanceText;
-        trainManager->trainFire = fire;
-        trainManager->trainSmoke = smoke;
+        AddTrainManager(trainObject, fuel);
 
         player = &Make("Player").transform();
         player->gameObject().SetTag("Player");
@@ -211,12 +184,7 @@ protected:
             {"comfirm", "click"}, {"pick", "pick"}, {"equip", "equip"}, {"push", "push"}, {"drop", "drop"}};
         for (const auto& [field, name] : clips) {
             engine::AudioClip::Create(name, 0.25f);
-            struct NoRefs final : engine::LoadContext {
-                engine::GameObject* ResolveObject(const engine::Json&) override { return nullptr; }
-                engine::Component* ResolveComponent(const engine::Json&, const engine::TypeInfo&) override { return nullptr; }
-                engine::Template ResolveTemplate(const engine::Json&) override { return {}; }
-            } none;
-            SoundManager::StaticType().FindField(field)->load(*soundManager, engine::Json(name), none);
+            Field(*soundManager, field, name);
         }
     }
     // The effects source is the second source of its object: set it directly.

@@ -1,6 +1,8 @@
 #pragma once
 // The smallest scene in which the train and the world run: the managers that they
 // link to, a train with its gauges and sound, a player root and the world generator.
+#include <string>
+
 #include "GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -33,20 +35,8 @@ protected:
     // Builds the managers and the train; the world generator comes with BuildWorld.
     void BuildTrain(float fuel = 0) {
         engine::Scene::ActivationBatch batch(scene());
-        engine::GameObject& hud = Make("Hud");
-        hudManager = &hud.AddComponent<HudManager>();
-        engine::GameObject& message = Make("Message", &hud.transform());
-        message.AddComponent<engine::TextLabel>();
-        message.SetActive(false);
-        notifications = &hud.AddComponent<NotificationManager>();
-        messageLabel = message.GetComponent<engine::TextLabel>();
-        Set(*notifications, "interectionMessageText", messageLabel);
-        fuelBar = &Make("FuelBar", &hud.transform()).AddComponent<engine::Slider>();
-        distanceText = &Make("Distance", &hud.transform()).AddComponent<engine::TextLabel>();
-
-        engine::GameObject& bridge = Make("Bridge");
-        bridge.AddComponent<BridgeManager>();
-        bridge.AddComponent<AdsManager>();
+        engine::GameObject& hud = MakeHud();
+        MakeBridge();
         Make("DefeatMenu", &hud.transform()).AddComponent<DefeatMenu>().gameObject().SetActive(false);
         engine::GameObject& managers = Make("Managers");
         gameManager = &managers.AddComponent<GameManager>();
@@ -72,6 +62,39 @@ protected:
 
         engine::GameObject& trainObject = Make("Train");
         trainObject.SetTag("Train");
+        AddTrainManager(trainObject, fuel);
+    }
+
+    engine::GameObject& Ui(const std::string& name, engine::Transform* parent, bool active = true) {
+        engine::GameObject& g = Make(name, parent);
+        g.SetActive(active);
+        return g;
+    }
+    engine::TextLabel& Label(const std::string& name, engine::Transform* parent, bool active = true) {
+        return Ui(name, parent, active).AddComponent<engine::TextLabel>();
+    }
+
+    // The HUD's manager, the notifications with their hidden message line, the fuel gauge
+    // and the distance label.
+    engine::GameObject& MakeHud() {
+        engine::GameObject& hud = Make("Hud");
+        engine::Transform* h = &hud.transform();
+        hudManager = &hud.AddComponent<HudManager>();
+        messageLabel = &Label("Message", h, false);
+        notifications = &hud.AddComponent<NotificationManager>();
+        Set(*notifications, "interectionMessageText", messageLabel);
+        fuelBar = &Ui("FuelBar", h).AddComponent<engine::Slider>();
+        distanceText = &Label("Distance", h);
+        return hud;
+    }
+    // The host bridge and the advertising countdown: only link targets here.
+    void MakeBridge() {
+        engine::GameObject& bridge = Make("Bridge");
+        bridge.AddComponent<BridgeManager>();
+        bridge.AddComponent<AdsManager>();
+    }
+    // Fire, smoke and the train's manager with its gauges, on a train object the caller made.
+    void AddTrainManager(engine::GameObject& trainObject, float fuel) {
         train = &trainObject.transform();
         fire = &Make("Fire", train);
         smoke = &Make("Smoke", train);
