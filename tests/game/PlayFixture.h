@@ -1,13 +1,14 @@
 #pragma once
 // The wired-up game without a world generator: the HUD with every object it names, the
 // managers, the train with its deck, a player with its look, camera and drop point, and
-// one location. Physics runs; frames of 1/8 s.
+// one location. Physics runs; frames of 1/8 s; the game's own language tables.
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Layers.h"
+#include "engine/loc/Localization.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,8 +35,10 @@ protected:
         engine::Layers::SetName(9, "Interactable Object");
         engine.Service<engine::PhysicsWorld>();
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
+        engine::Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
     }
     void TearDown() override {
+        engine::Localization::Shutdown();
         // Every component of the fixture was created: a missing link would show here.
         EXPECT_FALSE(log_.Contains("exception in creation"));
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;

@@ -14,12 +14,7 @@ class Hud : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     Button& MainTask() { return *Object("MainTask").GetComponent<Button>(); }
     bool Shown(const std::string& name) { return Object(name).activeSelf(); }

@@ -1,6 +1,5 @@
 // The aim step, reach, descriptions and riding on the train, through real casts and contacts.
 #include "../PlayFixture.h"
-#include "engine/loc/Localization.h"
 #include "engine/physics/Physics.h"
 #include "game/common/SetupManager.h"
 
@@ -12,12 +11,7 @@ class Aim : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     bool Prompt() { return Object("InteractionText").activeSelf(); }
     static bool Lit(const InteractableObject& o) { return o.gameObject().GetComponent<Outline>()->enabled(); }

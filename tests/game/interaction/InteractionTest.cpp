@@ -4,7 +4,6 @@
 
 #include "../PlayFixture.h"
 #include "engine/input/InputSystem.h"
-#include "engine/loc/Localization.h"
 #include "engine/ui/UiInput.h"
 #include "game/items/Gun.h"
 #include "game/train/TrainStarter.h"
@@ -25,14 +24,9 @@ protected:
 
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
         Frames(1);
         hudManager->ShowGameHud();  // the interaction button among the controls
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     InputScript& Keys() { return engine.Service<InputSystem>().Script(); }
     // An object in aim, 3 units ahead of the camera.

@@ -2,7 +2,6 @@
 #include "game/items/GameManager.h"
 
 #include "../PlayFixture.h"
-#include "engine/loc/Localization.h"
 #include "game/items/TradePoint.h"
 #include "game/train/Burner.h"
 
@@ -14,13 +13,8 @@ class Money : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
         Frames(1);
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 // The wired-up game with the settings menu (panel, open and close buttons, the music and
 // effects toggles bound to the sound manager) and a mixer holding the four snapshots of
-// the sound switches, linked to the sound manager and the bridge. The language tables are
-// the game's own; the choice is not remembered. The switches and the language are put
-// back after each test, as at launch.
+// the sound switches, linked to the sound manager and the bridge. The choice of language
+// is not remembered; the switches and the language are put back after each test, as at launch.
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/loc/Localization.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiInput.h"
 #include "game/services/AdsManager.h"
@@ -20,13 +18,8 @@
 
 class SettingsFixture : public PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        engine::Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
-    }
     void TearDown() override {
         SettingsData::isMusicEnabled = SettingsData::isEffectsEnabled = true;
-        engine::Localization::Shutdown();
         PlayFixture::TearDown();
     }
 

@@ -3,7 +3,6 @@
 
 #include "../PlayFixture.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/loc/Localization.h"
 #include "game/train/TrainStarter.h"
 
 using namespace engine;
@@ -14,14 +13,9 @@ class Levers : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
         controller->isOnTrain = true;
         Frames(1);
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     TrainStarter& Starter() {
         GameObject& g = Make("Lever", train);

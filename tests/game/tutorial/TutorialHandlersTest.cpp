@@ -2,7 +2,6 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "../PlayFixture.h"
-#include "engine/loc/Localization.h"
 
 using namespace engine;
 
@@ -13,16 +12,11 @@ protected:
     using T = InteractableObject::Type;
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         BuildPlay();
         coal = &Interactable("Coal", {40, 0, 40});
         otherCoal = &Interactable("OtherCoal", {-40, 0, 40});
         gold = &Interactable("Gold", {40, 0, -40}, 3, T::GoldBar);
         Frames(1);
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     void Tasks(const char* json) { Field(*tutorial, "tasks", Json::parse(json)); }
 

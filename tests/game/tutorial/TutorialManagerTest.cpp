@@ -3,7 +3,6 @@
 
 #include "../PlayFixture.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/loc/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/tutorial/OffscreenUIIcon.h"
 #include "game/tutorial/TutorialArrow.h"
@@ -16,7 +15,6 @@ class TutorialFlow : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");
         {
             Scene::ActivationBatch batch(scene());
             BuildPlay();
@@ -33,10 +31,6 @@ protected:
         gold = &Interactable("Gold", {-40, 0, 40}, 3, InteractableObject::Type::GoldBar);
         lever = &Interactable("Lever", {0, 0, 60});
         Frames(1);
-    }
-    void TearDown() override {
-        Localization::Shutdown();
-        PlayFixture::TearDown();
     }
     void Tasks(const std::string& json) { Field(*tutorial, "tasks", Json::parse(json)); }
     bool ArrowShown() const { return arrow->gameObject().activeSelf(); }
