@@ -2,23 +2,13 @@
 
 #include "game/units/Unit.h"
 
-bool Holds(const UnitSet& set, const Unit* unit) {
-    if (!unit) return false;
-    auto it = set.find(UnitEntry{nullptr, unit});
-    return it != set.end() && it->unit.get() == unit;
-}
+namespace {
+// The entry that names this unit; only its id is compared.
+UnitEntry EntryOf(const Unit* unit) { return UnitEntry{engine::Ref<Unit>(const_cast<Unit*>(unit))}; }
+}  // namespace
 
-void Insert(UnitSet& set, Unit& unit) {
-    auto it = set.find(UnitEntry{nullptr, &unit});
-    if (it != set.end()) {
-        if (it->unit.get() == &unit) return;
-        set.erase(it);  // a destroyed unit that had the same address
-    }
-    set.insert(UnitEntry{&unit, &unit});
-}
+bool Holds(const UnitSet& set, const Unit* unit) { return unit && set.contains(EntryOf(unit)); }
 
-bool Erase(UnitSet& set, const Unit* unit) {
-    if (!Holds(set, unit)) return false;
-    set.erase(UnitEntry{nullptr, unit});
-    return true;
-}
+void Insert(UnitSet& set, Unit& unit) { set.insert(EntryOf(&unit)); }
+
+bool Erase(UnitSet& set, const Unit* unit) { return unit && set.erase(EntryOf(unit)) > 0; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -7,23 +8,28 @@
 
 class Unit;
 
-// One unit in an area's set: its link, and the address it entered with, which names the
-// entry even once the link reads as empty (the unit destroyed). The address is never read.
+// One unit in an area's set. Entries are named by the link's id, which still names the
+// entry once the link reads as empty (the unit destroyed), and which a later unit never
+// shares, even at the same address.
 struct UnitEntry {
     engine::Ref<Unit> unit;
-    const Unit* key = nullptr;
 
-    friend bool operator==(const UnitEntry& a, const UnitEntry& b) { return a.key == b.key; }
+    friend bool operator==(const UnitEntry& a, const UnitEntry& b) {
+        return a.unit.id().slot == b.unit.id().slot && a.unit.id().generation == b.unit.id().generation;
+    }
 };
 
 struct UnitEntryHash {
-    std::size_t operator()(const UnitEntry& e) const { return std::hash<const Unit*>{}(e.key); }
+    std::size_t operator()(const UnitEntry& e) const {
+        const engine::LinkId id = e.unit.id();
+        return std::hash<std::uint64_t>{}((std::uint64_t{id.generation} << 32) | id.slot);
+    }
 };
 
 // The hostile units inside a detection or attack area.
 using UnitSet = SerializableHashSet<UnitEntry, UnitEntryHash>;
 
-// Whether the set holds this very unit (not a destroyed one that had its address).
+// Whether the set holds this very unit (not a destroyed one).
 bool Holds(const UnitSet& set, const Unit* unit);
 // Adds the unit; nothing changes when it is there already.
 void Insert(UnitSet& set, Unit& unit);
