@@ -16,7 +16,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/Template.h"
 #include "game/GameTypes.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/core/Transform.h"
 
 namespace {

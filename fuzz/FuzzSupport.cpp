@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/scene/Resources.h"
 #include "game/GameTypes.h"
 
 namespace fuzz {

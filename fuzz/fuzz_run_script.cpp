@@ -6,7 +6,7 @@
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "fuzz/FuzzSupport.h"
 

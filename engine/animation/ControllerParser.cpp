@@ -11,27 +11,15 @@
 #include "engine/animation/ControllerError.h"
 #include "engine/animation/NameSuggestion.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/core/JsonPointer.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 
-std::string Escape(const std::string& key) {
-    std::string out;
-    for (char ch : key) {
-        if (ch == '~')
-            out += "~0";
-        else if (ch == '/')
-            out += "~1";
-        else
-            out += ch;
-    }
-    return out;
-}
-std::string Child(const std::string& pointer, const std::string& key) { return pointer + "/" + Escape(key); }
-std::string Child(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+using json_pointer::Child;
+using json_pointer::Quoted;
 
 std::string TypeName(const Json& j) {
     switch (j.type()) {

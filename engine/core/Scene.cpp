@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/core/TreeFactory.h"
 
 namespace engine {
 
@@ -58,17 +58,17 @@ void Scene::RemoveRoot(Transform& t) {
 
 GameObject* Scene::Instantiate(const Template& t, Transform* parent) {
     if (!t.valid() || !TakesChildren(parent, t.path().c_str())) return nullptr;
-    return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, nullptr, nullptr);
+    return TreeFactory::Get().Instantiate(*this, *t.data(), parent, nullptr, nullptr);
 }
 
 GameObject* Scene::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
     if (!t.valid() || !TakesChildren(parent, t.path().c_str())) return nullptr;
-    return SceneLoader::InstantiateTemplate(*this, *t.data(), parent, &position, &rotation);
+    return TreeFactory::Get().Instantiate(*this, *t.data(), parent, &position, &rotation);
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
     if (original.IsDestroyed() || !TakesChildren(parent, original.name().c_str())) return nullptr;
-    return SceneLoader::Clone(*this, original, parent);
+    return TreeFactory::Get().Clone(*this, original, parent);
 }
 
 void Scene::Destroy(GameObject* object, float delay) {

@@ -13,7 +13,8 @@ struct TemplateData {
     nlohmann::json root; // the root object
 };
 
-// A reference to a template. Empty when unset or when a load found nothing.
+// A reference to a template (engine/scene/Resources.h loads them). Empty when unset or
+// when a load found nothing.
 class Template {
 public:
     Template() = default;
@@ -26,16 +27,6 @@ public:
 
 private:
     std::shared_ptr<const TemplateData> data_;
-};
-
-// Templates by resource path, read from the resources folder and kept once read.
-class Resources {
-public:
-    static void SetRoot(const std::string& folder);
-    static const std::string& Root();
-    // An empty template when there is no such file; a broken file throws SceneError.
-    static Template Load(const std::string& path);
-    static void ClearCache();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
 #include "game/common/SetupManager.h"
 #include "game/hud/HudManager.h"
 #include "game/hud/NotificationManager.h"

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameTypes.h"
 

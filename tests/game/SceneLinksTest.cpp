@@ -7,7 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "game/GameTypes.h"
 

@@ -5,7 +5,7 @@
 #include "AnimatorFixture.h"
 #include "engine/animation/ControllerError.h"
 #include "engine/animation/RegisterAnimationTypes.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 

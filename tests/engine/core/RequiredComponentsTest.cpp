@@ -6,7 +6,7 @@
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 

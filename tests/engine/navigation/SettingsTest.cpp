@@ -2,7 +2,7 @@
 
 #include "NavTestScene.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/OriginShift.h"
 #include "engine/physics/PhysicsTypes.h"

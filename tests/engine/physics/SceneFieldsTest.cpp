@@ -2,7 +2,7 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/core/Layers.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace physicstest {

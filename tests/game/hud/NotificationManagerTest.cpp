@@ -3,6 +3,7 @@
 #include "../GameFixture.h"
 #include "engine/core/Declare.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/TextLabel.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 #include "game/items/GameManager.h"
 
 #include "../PlayFixture.h"
+#include "engine/scene/Resources.h"
 #include "game/items/TradePoint.h"
 #include "game/train/Burner.h"
 

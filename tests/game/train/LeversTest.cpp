@@ -2,7 +2,7 @@
 #include "game/train/BridgeLever.h"
 
 #include "../PlayFixture.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/train/TrainStarter.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "../PlayFixture.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/tutorial/OffscreenUIIcon.h"
 #include "game/tutorial/TutorialArrow.h"

@@ -4,7 +4,7 @@
 
 #include "UnitFixture.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/units/Target.h"
 
 namespace {

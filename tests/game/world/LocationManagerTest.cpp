@@ -3,7 +3,8 @@
 #include <set>
 
 #include "../WorldFixture.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 

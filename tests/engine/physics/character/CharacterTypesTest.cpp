@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterTestScene.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace charactertest {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/SceneError.h"
+#include "engine/scene/ScenePlanner.h"
 
 namespace engine {
 
@@ -13,28 +15,15 @@ class Scene;
 class GameObject;
 class Transform;
 
-// A scene or template file that cannot be used: names the file, the place in it
-// (a JSON pointer) and what is wrong.
-class SceneError : public std::runtime_error {
-public:
-    SceneError(std::string file, std::string pointer, std::string problem);
-    const std::string& file() const { return file_; }
-    const std::string& pointer() const { return pointer_; }
-    const std::string& problem() const { return problem_; }
-
-private:
-    std::string file_, pointer_, problem_;
-};
-
-// Reads scene and template files (JSON) into scene objects, and stores objects again.
+// Reads scene and template files (JSON; docs/scene-format.md) into scene objects, and stores
+// objects again. A file is read (JsonFile), planned (ScenePlanner: structure, ids, layers,
+// tags, classes, templates) and built (PlanBuilder: fields, links, the classes' own checks),
+// so that a broken one leaves nothing behind and calls nothing.
 class SceneLoader {
 public:
-    // Larger files are refused before they are read: the biggest scene is far below it.
-    static constexpr std::size_t kMaxFileBytes = 64u << 20;  // 64 MiB
-    // Arrays and objects in a file nest no deeper than this...
-    static constexpr std::size_t kMaxDepth = 512;
-    // ...and objects in "children" no deeper than this (a scene's hierarchy is a handful deep).
-    static constexpr std::size_t kMaxNesting = 100;
+    static constexpr std::size_t kMaxFileBytes = JsonFile::kMaxBytes;
+    static constexpr std::size_t kMaxDepth = JsonFile::kMaxDepth;
+    static constexpr std::size_t kMaxNesting = ScenePlanner::kMaxNesting;
 
     // Parses a file in time linear in its size; throws SceneError for a missing, oversized or
     // malformed file, a key given twice in one object, or nesting deeper than kMaxDepth.
@@ -51,7 +40,7 @@ public:
     static GameObject* InstantiateTemplate(Scene& scene, const TemplateData& t, Transform* parent,
                                            const Vec3* position, const Quat* rotation);
     // Stores a live object and its children as a template document, and creates a copy:
-    // links inside the copied tree point into the copy, links outside it stay.
+    // links inside the copied tree point into the copy, links outside it stay (SceneStore).
     static Json Store(const GameObject& root);
     static GameObject* Clone(Scene& scene, const GameObject& original, Transform* parent);
 };

@@ -9,7 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 
