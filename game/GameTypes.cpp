@@ -76,6 +76,17 @@ void RegisterOwnTypes() {
              &TutorialManager::StaticType(), &SettingsManager::StaticType()})
         TypeRegistry::Register(*type);
 }
+
+void RegisterGameClasses() {
+    Quillet::RegisterWiringTypes();
+    RegisterCommonTypes();
+    RegisterTutorialTypes();
+    RegisterSettingsTypes();
+    RegisterServiceTypes();
+    RegisterUnitTypes();
+    RegisterItemTypes();
+    RegisterOwnTypes();
+}
 }  // namespace
 
 void RegisterGameTypes() {
@@ -86,15 +97,10 @@ void RegisterGameTypes() {
     engine::RegisterNavigationTypes();
     engine::RegisterCharacterTypes();
     engine::RegisterAnimationTypes();
-    Quillet::RegisterWiringTypes();
-    RegisterCommonTypes();
-    RegisterTutorialTypes();
-    RegisterSettingsTypes();
-    RegisterServiceTypes();
-    RegisterUnitTypes();
-    RegisterItemTypes();
-    RegisterOwnTypes();
+    RegisterGameClasses();
 }
+
+std::vector<std::string> GameTypeNames() { return engine::TypeRegistry::Record(RegisterGameClasses); }
 
 void StartGameServices(engine::Engine& engine, const std::filesystem::path& assets) {
     engine.Service<engine::InputSystem>();

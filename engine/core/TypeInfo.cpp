@@ -52,9 +52,28 @@ std::map<std::string, const TypeInfo*>& Types() {
     static std::map<std::string, const TypeInfo*> types;
     return types;
 }
+std::vector<std::string>* recording = nullptr;
 }  // namespace
 
-void TypeRegistry::Register(const TypeInfo& type) { Types()[type.name] = &type; }
+void TypeRegistry::Register(const TypeInfo& type) {
+    Types()[type.name] = &type;
+    if (recording) recording->push_back(type.name);
+}
+
+std::vector<std::string> TypeRegistry::Record(const std::function<void()>& registering) {
+    std::vector<std::string> names;
+    std::vector<std::string>* outer = recording;
+    recording = &names;
+    try {
+        registering();
+    } catch (...) {
+        recording = outer;
+        throw;
+    }
+    recording = outer;
+    if (outer) outer->insert(outer->end(), names.begin(), names.end());
+    return names;
+}
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
     auto it = Types().find(name);

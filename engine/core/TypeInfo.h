@@ -84,6 +84,9 @@ public:
     static void Register(const TypeInfo& type);
     static const TypeInfo* Find(const std::string& name);
     static std::vector<std::string> Names();
+    // The names that `registering` registers, in its order, also those known before:
+    // tells one module's classes from the rest of the registry.
+    static std::vector<std::string> Record(const std::function<void()>& registering);
 };
 
 }  // namespace engine
