@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/loc/LanguageTable.h"
@@ -59,6 +60,24 @@ TEST(ShippedTables, HaveTheSameKeys) {
                             "tutorial_pick_gold", "tutorial_sell_gold", "tutorial_buy_revolver",
                             "tutorial_lower_bridge"})
         EXPECT_EQ(english.count(key), 1u) << key;
+}
+
+// Every task of the default scene's tutorial shows a translated message.
+TEST(ShippedTables, HoldTheMessageOfEveryTaskOfTheDefaultScene) {
+    std::ifstream in(std::filesystem::path(ASSETS_DIR) / "scenes" / "Main.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::vector<std::string> messages;
+    for (const nlohmann::json& object : scene.at("objects"))
+        for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+            if (component.at("type") == "TutorialManager")
+                for (const nlohmann::json& task : component.at("fields").at("tasks"))
+                    messages.push_back(task.at("message").get<std::string>());
+    ASSERT_GE(messages.size(), 5u);
+    for (const char* language : {"English", "Russian"}) {
+        const auto table = engine::LanguageTable::Load(std::filesystem::path(ASSETS_DIR) / "lang" / (std::string(language) + ".json"));
+        ASSERT_TRUE(table);
+        for (const std::string& key : messages) EXPECT_NE(table->Find(key), nullptr) << language << ": " << key;
+    }
 }
 
 }  // namespace
