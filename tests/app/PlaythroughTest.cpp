@@ -152,7 +152,7 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
     ASSERT_TRUE(game.RunUntil([&] { return train->cantMove && train->currentSpeed == 0; }, 30));
     Seconds(1);
     EXPECT_FALSE(marker.activeSelf());  // the bridge's marker goes once the player is there
-    EXPECT_EQ(Task(), "Pull the lever to lower the bridge");
+    EXPECT_EQ(Task(), "Pull the lever to lower the bridge, and hold off the enemies until it is down");
     Step(1);
     PressE();
     EXPECT_TRUE(game.scene().FindObjectByName("BridgeEnemies", true)->activeSelf());
