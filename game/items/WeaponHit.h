@@ -10,7 +10,8 @@ struct WeaponHit {
     Unit* unit = nullptr;  // the Unit on the hit collider's own object
 };
 
-// Casts from `origin` along `forward` up to `range` with the physics defaults, and applies
-// the blow: damage (truncated toward zero) to the unit, the force −normal × impactForce to
-// a rigid body. A collider whose object is already being removed is not a hit.
+// Casts from `origin` along `forward` up to `range` on the default layers, passing through
+// trigger colliders, and applies the blow: damage (truncated toward zero) to the unit, the
+// force −normal × impactForce to a rigid body. A collider whose object is already being
+// removed is not a hit.
 WeaponHit StrikeAlong(engine::Vec3 origin, engine::Vec3 forward, float range, float damage, float impactForce);

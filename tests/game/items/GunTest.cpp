@@ -65,6 +65,19 @@ TEST_F(GunTest, AShotDamagesAUnitOrLeavesAnImpactOnWhatItHits) {
     EXPECT_EQ(revolver->currentAmmo, 3);
 }
 
+TEST_F(GunTest, ShotsPassThroughTriggerAreasAroundTheCamera) {
+    Hold(*revolver, 0);
+    engine::GameObject& zone = Make("Zone");
+    zone.transform().SetPosition({0, 1.6f, 0});
+    auto& sphere = zone.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(3);
+    sphere.SetIsTrigger(true);
+    Unit& u = Enemy("Enemy", {0, 1.6f, 5});
+    Frames(1);
+    revolver->Action();
+    EXPECT_FLOAT_EQ(u.health(), 90.0f);
+}
+
 TEST_F(GunTest, ASecondShotInTheFrameOfADeathGoesPastTheDeadUnit) {
     Hold(*revolver, 0);
     Unit& u = Enemy("Enemy", {0, 1.6f, 5}, [](Unit& unit) { unit.maxHealth = 10; });
