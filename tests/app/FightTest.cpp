@@ -1,0 +1,131 @@
+// The default scene played headless with a player's touches and presses: the revolver and
+// its cartridges picked up beside the train, an enemy on the loading dock shot dead with
+// reloads between, the shovel taken and swung, and the revolver back with the wheel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Resources.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiInput.h"
+#include "game/GameTypes.h"
+#include "game/hud/Bar.h"
+#include "game/items/GameData.h"
+#include "game/items/Gun.h"
+#include "game/items/ItemHolder.h"
+#include "game/player/SimpleCharacterController.h"
+#include "game/units/PlayerUnit.h"
+#include "game/units/Unit.h"
+
+using namespace engine;
+
+namespace {
+
+class Fight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string home = ::testing::TempDir() + "train-game-fight-test";
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        Log::SetEchoToStderr(false);
+        RegisterGameTypes();
+        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
+        Random::InitState(3);
+        GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
+        StartGameServices(game, ASSETS_DIR);
+        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
+        game.LoadScene("Main");
+        holder = game.scene().FindAnyObjectByType<ItemHolder>();
+        player = game.scene().FindAnyObjectByType<SimpleCharacterController>();
+        ASSERT_TRUE(holder && player);
+    }
+    void TearDown() override {
+        GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
+        Log::SetEchoToStderr(true);
+    }
+
+    InputScript& Script() { return game.Service<InputSystem>().Script(); }
+    void Click(const char* button) {
+        Button* b = game.scene().FindObjectByName(button, true)->GetComponent<Button>();
+        ASSERT_TRUE(UiInput::Click(*b)) << button;
+        game.RunFor(0.1f);
+    }
+    void PressE() {
+        Script().Tap(KeyCode::E);
+        game.RunFor(0.5f);
+    }
+    std::string Held() const { return holder->currentItem ? holder->currentItem->name() : "none"; }
+    std::string Label(const char* name) {
+        return game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>()->text();
+    }
+
+    Engine game;
+    ItemHolder* holder = nullptr;
+    SimpleCharacterController* player = nullptr;
+};
+
+TEST_F(Fight, APickedRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
+    LogCapture log;
+    game.RunFor(3.5f);
+    Click("MainTask");  // continue: the game HUD and its on-screen controls show
+    EXPECT_EQ(Held(), "Bag");
+
+    // Two drags on the right half of the screen turn the player right, to the loading dock.
+    for (int finger : {1, 2}) {
+        Script().TouchBegin(finger, {1000, 540}).Then().TouchMove(finger, {1900, 540}).Then().TouchEnd(finger);
+        game.RunFrames(3);
+    }
+    EXPECT_NEAR(player->transform().forward().x, 1.0f, 1e-3f);
+    game.RunFor(0.3f);
+
+    PressE();  // the revolver: owned and held with a full clip
+    EXPECT_EQ(Held(), "Revolver");
+    EXPECT_EQ(Label("AmmoText"), "6/0");
+    PressE();  // its cartridges behind it
+    EXPECT_EQ(GameData::revolverAmmo, 12);
+    EXPECT_EQ(Label("AmmoText"), "6/12");
+
+    Unit* enemy = game.scene().FindObjectByName("Enemy Guard")->GetComponent<Unit>();
+    for (int i = 0; i < 6; ++i) Click("ShootMobileButton");
+    EXPECT_FLOAT_EQ(enemy->health(), 40.0f);
+    EXPECT_TRUE(enemy->gameObject().GetComponentInChildren<Bar>(true)->gameObject().activeSelf());
+    Click("ShootMobileButton");  // an empty clip with a reserve: a reload instead
+    game.RunFor(1.1f);
+    auto* revolver = holder->currentItem->GetComponent<Gun>();
+    EXPECT_EQ(revolver->currentAmmo, 6);
+    EXPECT_EQ(GameData::revolverAmmo, 6);
+    for (int i = 0; i < 3; ++i) Click("ShootMobileButton");
+    Click("ReloadMobileButton");  // the reload button tops the clip up
+    game.RunFor(1.1f);
+    EXPECT_EQ(Label("AmmoText"), "6/3");
+    Click("ShootMobileButton");
+    EXPECT_TRUE(enemy->IsDead());
+    game.RunFor(0.2f);
+    Animator& animator = *enemy->gameObject().GetComponent<Animator>();
+    EXPECT_TRUE(animator.IsInState("Death1") || animator.IsInState("Death2"));
+
+    Click("ShovelSlot");
+    EXPECT_EQ(Held(), "Shovel");
+    EXPECT_FALSE(game.scene().FindObjectByName("AmmoUI", true)->activeSelf());
+    Click("ShootMobileButton");  // on the phone the shovel strikes through the shoot button
+    EXPECT_TRUE(holder->currentItem->GetComponent<Animator>()->IsInState("Strike"));
+    Script().Scroll(1);
+    game.RunFor(0.1f);
+    EXPECT_EQ(Held(), "Revolver");
+    EXPECT_EQ(Label("AmmoText"), "5/3");
+
+    GameObject* body = &enemy->gameObject();
+    game.RunFor(10);
+    EXPECT_TRUE(body->IsDestroyed());  // removed 10 s after its death
+    EXPECT_FALSE(log.Contains("exception"));
+    EXPECT_FLOAT_EQ(player->gameObject().GetComponent<PlayerUnit>()->health(), 100.0f);
+}
+
+}  // namespace
