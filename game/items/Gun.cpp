@@ -35,6 +35,15 @@ ENGINE_DEFINE_TYPE(Gun, Item) {
     t.Field("impactEffect", &Gun::impactEffect);
     t.Requires<GunRecoil>();
     t.Requires<GunReload>();
+    t.Validate(&Gun::CheckFields);
+}
+
+void Gun::CheckFields() const {
+    using engine::FieldError;
+    if (!muzzleFlashContainer) throw FieldError("muzzleFlashContainer must name where muzzle flashes go", "/muzzleFlashContainer");
+    if (!muzzleFlashPrefab) throw FieldError("muzzleFlashPrefab must name the muzzle flash template", "/muzzleFlashPrefab");
+    if (!impactEffect) throw FieldError("impactEffect must name the impact effect template", "/impactEffect");
+    if (maxAmmo < 0) throw FieldError("maxAmmo must not be negative", "/maxAmmo");
 }
 
 void Gun::Awake() {

@@ -39,6 +39,7 @@ protected:
 private:
     void Shoot();
     int Reserve() const;
+    void CheckFields() const;
 
     engine::Ref<engine::Camera> fpsCam;
     engine::Ref<GunRecoil> gunRecoil;

@@ -1,6 +1,8 @@
 #include "game/player/PlayerController.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/Declare.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +38,18 @@ ENGINE_DEFINE_TYPE(PlayerController, Component) {
     t.Field("reloadButton", &PlayerController::reloadButton);
     t.Operation("ShowControl", &PlayerController::ShowControl);
     t.Operation("HideControl", &PlayerController::HideControl);
+    t.Validate(&PlayerController::CheckFields);
+}
+
+// The controls that the HUD shows and the buttons bound at start are the scene's to give.
+void PlayerController::CheckFields() const {
+    const std::pair<const char*, bool> links[] = {
+        {"pcControllerUI", pcControllerUI.get() != nullptr},       {"mobileControllerUI", mobileControllerUI.get() != nullptr},
+        {"joystickRect", joystickRect.get() != nullptr},           {"jumpButton", jumpButton.get() != nullptr},
+        {"interactionButton", interactionButton.get() != nullptr}, {"dropButton", dropButton.get() != nullptr},
+        {"shootButton", shootButton.get() != nullptr},             {"reloadButton", reloadButton.get() != nullptr}};
+    for (const auto& [field, set] : links)
+        if (!set) throw FieldError(std::string(field) + " must be set", std::string("/") + field);
 }
 
 namespace {

@@ -38,6 +38,7 @@ private:
     void Look();
     void UseHeldItem();
     void ReloadHeldGun();
+    void CheckFields() const;
 
     engine::Ref<engine::Transform> playerBody;
     engine::Ref<PlayerInteractionController> playerInteractionController;

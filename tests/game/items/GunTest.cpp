@@ -1,6 +1,7 @@
 #include "game/items/Gun.h"
 
 #include "ItemsFixture.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/physics/Physics.h"
 
 namespace {
@@ -201,6 +202,32 @@ TEST_F(GunTest, RecoilAndTheReloadPoseComeBackToTheCapturedPose) {
     Seconds(1);
     EXPECT_NEAR(glm::length(model.localPosition() - rest), 0.0f, 1e-4f);
     EXPECT_NEAR(std::fabs(glm::dot(model.localRotation(), restRotation)), 1.0f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene file that leaves out what a gun needs on every shot is refused when it loads.
+TEST_F(GameFixture, GunsInSceneFilesNeedTheirFlashAndImpact) {
+    const engine::Json complete = {{"muzzleFlashContainer", "muzzle"},
+                                   {"muzzleFlashPrefab", "Effects/MuzzleFlash"},
+                                   {"impactEffect", "Effects/Impact"}};
+    for (const char* left : {"muzzleFlashContainer", "muzzleFlashPrefab", "impactEffect"}) {
+        SCOPED_TRACE(left);
+        engine::Json fields = complete;
+        fields.erase(left);
+        const engine::Json doc = {
+            {"objects",
+             {{{"name", "Muzzle"}, {"id", "muzzle"}},
+              {{"name", "Revolver"}, {"components", {{{"type", "Gun"}, {"fields", fields}}}}}}}};
+        try {
+            engine::SceneLoader::LoadJson(scene(), doc, "guns.json");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(e.pointer(), "/objects/1/components/0/fields/" + std::string(left));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "../items/ItemsFixture.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -130,6 +131,33 @@ TEST_F(PlayerControllerTest, TheButtonsUseTheHeldItem) {
     itemHolder->currentItem = nullptr;
     Press("shootButton");
     Press("dropButton");
+}
+
+}  // namespace
+
+namespace {
+
+// A scene file that leaves out one of the controls is refused when it loads.
+TEST_F(GameFixture, PlayerControllersInSceneFilesNeedEveryControl) {
+    const char* fields[] = {"pcControllerUI", "mobileControllerUI", "joystickRect", "jumpButton",
+                            "interactionButton", "dropButton", "shootButton", "reloadButton"};
+    engine::Json complete = engine::Json::object();
+    for (const char* f : fields) complete[f] = "ui";
+    for (const char* left : fields) {
+        SCOPED_TRACE(left);
+        engine::Json given = complete;
+        given.erase(left);
+        const engine::Json doc = {
+            {"objects",
+             {{{"name", "Ui"}, {"id", "ui"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Button"}}}}},
+              {{"name", "Look"}, {"components", {{{"type", "PlayerController"}, {"fields", given}}}}}}}};
+        try {
+            engine::SceneLoader::LoadJson(scene(), doc, "controls.json");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(e.pointer(), "/objects/1/components/0/fields/" + std::string(left));
+        }
+    }
 }
 
 }  // namespace
