@@ -84,32 +84,33 @@ void Gun::Shoot() {
                         &hit.ray.collider->transform());
 }
 
-namespace {
 // Counts a run while it lives. A run cut short (its owner deactivated or destroyed) that was
 // the last one clears the gun's mark, so that a gun switched away mid-reload is not left
-// refusing switches and the R key.
-class ReloadRun {
+// refusing switches and the R key. It reaches the gun through a link: a run owned by another
+// component may outlive the gun.
+class Gun::ReloadRun {
 public:
-    ReloadRun(int& runs, bool& reloading) : runs_(runs), reloading_(reloading) { ++runs_; }
+    explicit ReloadRun(Gun& gun) : gun_(&gun) { ++gun.reloadRuns; }
     ~ReloadRun() {
-        if (--runs_ == 0 && !finished_) reloading_ = false;
+        Gun* gun = gun_;
+        if (gun && --gun->reloadRuns == 0 && !finished_) gun->isReloading = false;
     }
     ReloadRun(const ReloadRun&) = delete;
     ReloadRun& operator=(const ReloadRun&) = delete;
+    bool GunAlive() const { return gun_.get() != nullptr; }
     void Finish() { finished_ = true; }
 
 private:
-    int& runs_;
-    bool& reloading_;
+    engine::Ref<Gun> gun_;
     bool finished_ = false;
 };
-}  // namespace
 
 engine::Routine Gun::Reload() {
-    ReloadRun run(reloadRuns, isReloading);
+    ReloadRun run(*this);
     isReloading = true;
     gunReload->Reload();
     co_await engine::WaitForSeconds{reloadTime};
+    if (!run.GunAlive()) co_return;
     const int need = maxAmmo - currentAmmo;
     const int reserve = Reserve();
     if (reserve < need) {

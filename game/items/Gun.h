@@ -37,6 +37,7 @@ protected:
     void Update() override;
 
 private:
+    class ReloadRun;
     void Shoot();
     int Reserve() const;
     void CheckFields() const;

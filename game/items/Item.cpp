@@ -32,12 +32,16 @@ void Item::DeselectItem() {
 
 void Item::BindSelectButton(ItemHolder* holder) {
     if (!selectButton || !holder) return;
-    selectButton->onClick.AddListener([this, holder] {
-        engine::GameObject* held = holder->currentItem;
+    // Links, not pointers: the button may outlive the item or the holder.
+    selectButton->onClick.AddListener([self = engine::Ref<Item>(this), h = engine::Ref<ItemHolder>(holder)] {
+        Item* item = self;
+        ItemHolder* owner = h;
+        if (!item || !owner) return;
+        engine::GameObject* held = owner->currentItem;
         const Item* heldItem = held ? held->GetComponent<Item>() : nullptr;
         if (heldItem && (heldItem->isReloading || heldItem->isAttacking)) return;
-        holder->currentItem = &gameObject();
-        holder->SelectCurrentItem();
+        owner->currentItem = &item->gameObject();
+        owner->SelectCurrentItem();
     });
 }
 
