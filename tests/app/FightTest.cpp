@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Resources.h"
@@ -121,9 +122,11 @@ TEST_F(Fight, APickedRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
     EXPECT_EQ(Held(), "Revolver");
     EXPECT_EQ(Label("AmmoText"), "5/3");
 
-    GameObject* body = &enemy->gameObject();
-    game.RunFor(10);
-    EXPECT_TRUE(body->IsDestroyed());  // removed 10 s after its death
+    const Ref<GameObject> body(&enemy->gameObject());
+    game.RunFor(9);
+    EXPECT_TRUE(body);  // about 9.5 s after its death
+    game.RunFor(1);
+    EXPECT_FALSE(body);  // removed 10 s after its death
     EXPECT_FALSE(log.Contains("exception"));
     EXPECT_FLOAT_EQ(player->gameObject().GetComponent<PlayerUnit>()->health(), 100.0f);
 }
