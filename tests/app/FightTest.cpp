@@ -1,8 +1,9 @@
-// The default scene played headless with a player's touches and presses: the revolver and
-// its cartridges picked up beside the train, an enemy on the loading dock shot dead with
+// The default scene played headless with a player's touches and presses: the gold bar sold,
+// the revolver bought at the gun stall and its cartridges picked up beside the train, an enemy on the loading dock shot dead with
 // reloads between, the shovel taken and swung, and the revolver back with the wheel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/animation/Animator.h"
@@ -62,6 +63,12 @@ protected:
         Script().Tap(KeyCode::E);
         game.RunFor(0.5f);
     }
+    // One finger across the right half of the screen, from one x to another (45 degrees per 900 px).
+    void Drag(float fromX, float toX) {
+        const int finger = ++fingers;
+        Script().TouchBegin(finger, {fromX, 540}).Then().TouchMove(finger, {toX, 540}).Then().TouchEnd(finger);
+        game.RunFrames(3);
+    }
     std::string Held() const { return holder->currentItem ? holder->currentItem->name() : "none"; }
     std::string Label(const char* name) {
         return game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>()->text();
@@ -70,26 +77,40 @@ protected:
     Engine game;
     ItemHolder* holder = nullptr;
     SimpleCharacterController* player = nullptr;
+    int fingers = 0;
 };
 
-TEST_F(Fight, APickedRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
+TEST_F(Fight, ABoughtRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
     LogCapture log;
     game.RunFor(3.5f);
     Click("MainTask");  // continue: the game HUD and its on-screen controls show
     EXPECT_EQ(Held(), "Bag");
 
-    // Two drags on the right half of the screen turn the player right, to the loading dock.
-    for (int finger : {1, 2}) {
-        Script().TouchBegin(finger, {1000, 540}).Then().TouchMove(finger, {1900, 540}).Then().TouchEnd(finger);
-        game.RunFrames(3);
-    }
+    // Two drags to the left on the right half of the screen turn the player to the platform:
+    // the gold bar from the rack goes through the sales hatch, and a drag back to the right
+    // faces the gun stall.
+    Drag(1900, 1000);
+    Drag(1900, 1000);
+    EXPECT_NEAR(player->transform().forward().x, -1.0f, 1e-3f);
+    game.RunFor(0.3f);
+    PressE();
+    Click("DropMobileButton");
+    game.RunFor(1);
+    EXPECT_EQ(GameData::money, 40);
+    Drag(1000, 1900);
+    EXPECT_NEAR(player->transform().forward().x, -std::sqrt(0.5f), 1e-3f);
+    game.RunFor(0.3f);
+    Script().KeyDown(KeyCode::E).Then(70).KeyUp(KeyCode::E);
+    game.RunFor(1.25f);
+    EXPECT_EQ(GameData::money, 15);
+    EXPECT_EQ(Held(), "Revolver");  // owned and held with a full clip
+    EXPECT_EQ(Label("AmmoText"), "6/0");
+
+    // Three drags to the right turn the player to the loading dock.
+    for (int i = 0; i < 3; ++i) Drag(1000, 1900);
     EXPECT_NEAR(player->transform().forward().x, 1.0f, 1e-3f);
     game.RunFor(0.3f);
-
-    PressE();  // the revolver: owned and held with a full clip
-    EXPECT_EQ(Held(), "Revolver");
-    EXPECT_EQ(Label("AmmoText"), "6/0");
-    PressE();  // its cartridges behind it
+    PressE();  // the cartridges beside the train
     EXPECT_EQ(GameData::revolverAmmo, 12);
     EXPECT_EQ(Label("AmmoText"), "6/12");
 

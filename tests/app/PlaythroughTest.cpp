@@ -21,6 +21,7 @@
 #include "game/GameTypes.h"
 #include "game/interaction/SelectionManager.h"
 #include "game/items/GameData.h"
+#include "game/items/ItemHolder.h"
 #include "game/player/SimpleCharacterController.h"
 #include "game/train/TrainManager.h"
 #include "game/tutorial/TutorialArrow.h"
@@ -49,7 +50,8 @@ protected:
         selection = game.scene().FindAnyObjectByType<SelectionManager>();
         tutorial = game.scene().FindAnyObjectByType<TutorialManager>();
         arrow = game.scene().FindAnyObjectByType<TutorialArrow>(true);
-        ASSERT_TRUE(train && player && selection && tutorial && arrow);
+        holder = game.scene().FindAnyObjectByType<ItemHolder>();
+        ASSERT_TRUE(train && player && selection && tutorial && arrow && holder);
     }
     void TearDown() override {
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
@@ -63,6 +65,18 @@ protected:
         Keys().Tap(KeyCode::E);
         Seconds(0.25f);
     }
+    // Holds E through a purchase (1 s) and lets go.
+    void HoldE() {
+        Keys().KeyDown(KeyCode::E).Then(70).KeyUp(KeyCode::E);
+        Seconds(1.25f);
+    }
+    void Click(const char* button) {
+        GameObject* g = game.scene().FindObjectByName(button, true);
+        ASSERT_NE(g, nullptr) << button;
+        ASSERT_TRUE(UiInput::Click(*g->GetComponent<Button>())) << button;
+        Seconds(0.1f);
+    }
+    std::string Held() const { return holder->currentItem ? holder->currentItem->name() : "none"; }
     // The player turns on the spot (the touch look's turn, in one go).
     void Face(float yaw) {
         player->transform().SetEulerAngles({0, yaw, 0});
@@ -106,18 +120,20 @@ protected:
     SelectionManager* selection = nullptr;
     TutorialManager* tutorial = nullptr;
     TutorialArrow* arrow = nullptr;
+    ItemHolder* holder = nullptr;
 };
 
 TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFinish) {
     LogCapture log;
     Seconds(3.25f);  // the intro panel's continue button wakes after 3 s
-    ASSERT_TRUE(UiInput::Click(*game.scene().FindObjectByName("MainTask", true)->GetComponent<Button>()));
+    Click("MainTask");
+    EXPECT_EQ(Held(), "Bag");
     EXPECT_EQ(Task(), "Pick up the coal");
     EXPECT_EQ(ArrowOn(), "Coal");
 
     PressE();
     EXPECT_EQ(Task(), "");
-    selection->RemoveFromInventory();  // the bag drops it into the firebox
+    Click("DropMobileButton");  // the bag drops it into the firebox
     Seconds(2.5f);
     EXPECT_GT(train->currentFuel, 0);
     EXPECT_EQ(Task(), "Pick up the gold bar");
@@ -125,21 +141,40 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
 
     Face(-90);  // toward the platform
     PressE();
-    selection->RemoveFromInventory();  // out of the bag, through the station's sales hatch
+    Click("DropMobileButton");  // out of the bag, through the station's sales hatch
     Seconds(1);
     EXPECT_EQ(GameData::money, 40);
     Seconds(1.5f);
+    EXPECT_EQ(Task(), "Hold the key to buy the revolver at the stall");
+    EXPECT_EQ(ArrowOn(), "RevolverForSale");
+
+    Face(-45);  // the gun stall
+    HoldE();
+    EXPECT_EQ(GameData::money, 15);
+    EXPECT_EQ(Held(), "Revolver");  // bought is held, with a full clip
+    EXPECT_EQ(Label("AmmoText").text(), "6/0");
+    Seconds(2);
+    EXPECT_EQ(Task(), "Pick up the revolver cartridges");
+    EXPECT_EQ(ArrowOn(), "RevolverAmmo");
+
+    Face(90);  // beside the train on the other side
+    PressE();
+    EXPECT_EQ(GameData::revolverAmmo, 12);
+    EXPECT_EQ(Label("AmmoText").text(), "6/12");
+    Seconds(2);
     EXPECT_EQ(Task(), "Hold the key to buy the oil at the stall");
     EXPECT_EQ(ArrowOn(), "OilForSale");
 
-    Keys().KeyDown(KeyCode::E).Then(90).KeyUp(KeyCode::E);
-    Seconds(1.75f);
-    EXPECT_EQ(GameData::money, 25);
-    Seconds(1.5f);
+    Face(-90);
+    HoldE();
+    EXPECT_EQ(GameData::money, 0);
+    Seconds(2);
     EXPECT_EQ(Task(), "Throw the oil into the firebox too");
 
     Face(0);
-    selection->RemoveFromInventory();
+    Click("BagSlot");  // the bag in hand again to drop the oil
+    EXPECT_EQ(Held(), "Bag");
+    Click("DropMobileButton");
     Seconds(2.5f);
     EXPECT_EQ(Task(), "Pull the lever to start the engine");
     EXPECT_EQ(ArrowOn(), "StartLever");
@@ -163,14 +198,15 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
     EXPECT_TRUE(train->isEngineRunning);
     Seconds(2.5f);
     EXPECT_EQ(Task(), "");  // the tutorial is over
-    EXPECT_EQ(tutorial->currentTaskIndex, 9);
+    EXPECT_EQ(tutorial->currentTaskIndex, 11);
 
     ASSERT_TRUE(game.RunUntil([&] { return !Events(log, "game_finished").empty(); }, 150));
     const std::vector<std::string> tasks = Events(log, "task_");
     EXPECT_EQ(tasks, (std::vector<std::string>{"task_0000_completed", "task_0001_completed", "task_0002_completed",
                                                "task_0003_completed", "task_0004_completed", "task_0005_completed",
                                                "task_0006_completed", "task_0007_completed",
-                                               "task_0008_completed"}));
+                                               "task_0008_completed", "task_0009_completed",
+                                               "task_0010_completed"}));
     const std::vector<std::string> all = Events(log, "");
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back(), "game_finished");
