@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "game/interaction/SelectionManager.h"
 #include "game/items/GameData.h"
 #include "game/items/ItemHolder.h"
+#include "game/player/PlayerController.h"
 #include "game/player/SimpleCharacterController.h"
 #include "game/train/TrainManager.h"
 #include "game/tutorial/TutorialArrow.h"
@@ -51,7 +54,10 @@ protected:
         tutorial = game.scene().FindAnyObjectByType<TutorialManager>();
         arrow = game.scene().FindAnyObjectByType<TutorialArrow>(true);
         holder = game.scene().FindAnyObjectByType<ItemHolder>();
-        ASSERT_TRUE(train && player && selection && tutorial && arrow && holder);
+        look = game.scene().FindAnyObjectByType<PlayerController>();
+        GameObject* eye = game.scene().FindObjectByName("Main Camera", true);
+        ASSERT_TRUE(train && player && selection && tutorial && arrow && holder && look && eye);
+        camera = &eye->transform();
     }
     void TearDown() override {
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
@@ -77,10 +83,40 @@ protected:
         Seconds(0.1f);
     }
     std::string Held() const { return holder->currentItem ? holder->currentItem->name() : "none"; }
-    // The player turns on the spot (the touch look's turn, in one go).
+    // Turns the view by drags of a finger across the right half of the screen, as the touch
+    // look reads them: 3 degrees per pixel and second, so 20 px a degree at 60 frames a second.
+    // Positive yaw turns right, positive pitch looks down.
+    void Turn(float yaw, float pitch) {
+        const float perDegree = 1 / (3 * game.frameDelta());
+        float dx = yaw * perDegree, dy = -pitch * perDegree;
+        while (std::abs(dx) > 0.01f || std::abs(dy) > 0.01f) {
+            const float sx = std::clamp(dx, -900.0f, 900.0f), sy = std::clamp(dy, -500.0f, 500.0f);
+            const Vec2 from{1440 - sx / 2, 540 - sy / 2};
+            ++finger;
+            Keys().TouchBegin(finger, from).Then().TouchMove(finger, {from.x + sx, from.y + sy}).Then().TouchEnd(finger);
+            game.RunFrames(3);
+            dx -= sx;
+            dy -= sy;
+        }
+    }
+    static float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+    // The shortest turn from one heading to another, in degrees.
+    static float Between(float from, float to) { return std::remainder(to - from, 360.0f); }
+    float Yaw() const {
+        const Vec3 f = player->transform().forward();
+        return Degrees(std::atan2(f.x, f.z));
+    }
+    // Turns the player to a heading in degrees (0 along the track, 90 to the right).
     void Face(float yaw) {
-        player->transform().SetEulerAngles({0, yaw, 0});
+        Turn(Between(Yaw(), yaw), 0);
         Seconds(0.25f);
+    }
+    // Turns the view so that the camera looks at a point.
+    void AimAt(Vec3 point) {
+        const Vec3 d = point - camera->position();
+        const float yaw = Degrees(std::atan2(d.x, d.z));
+        const float pitch = Degrees(std::atan2(-d.y, std::hypot(d.x, d.z)));
+        Turn(Between(Yaw(), yaw), pitch - look->pitch());
     }
     // A short push on the on-screen stick, which the shown game HUD reads instead of the axes.
     void Step(float horizontal) {
@@ -121,6 +157,9 @@ protected:
     TutorialManager* tutorial = nullptr;
     TutorialArrow* arrow = nullptr;
     ItemHolder* holder = nullptr;
+    PlayerController* look = nullptr;
+    Transform* camera = nullptr;
+    int finger = 0;
 };
 
 TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFinish) {
