@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/core/Template.h"
@@ -23,12 +24,14 @@
 #include "game/GameTypes.h"
 #include "game/interaction/SelectionManager.h"
 #include "game/items/GameData.h"
+#include "game/items/Gun.h"
 #include "game/items/ItemHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SimpleCharacterController.h"
 #include "game/train/TrainManager.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/units/Unit.h"
 
 using namespace engine;
 
@@ -126,6 +129,45 @@ protected:
         Seconds(0.2f);
         stick->SetValue({0, 0});
         Seconds(0.5f);
+    }
+    // The nearest living enemy within `range` metres of the player, or none.
+    Unit* NearestEnemy(float range) {
+        std::vector<Component*> units;
+        game.scene().FindObjectsByType(Unit::StaticType(), units);
+        Unit* best = nullptr;
+        float bestDistance = range;
+        for (Component* c : units) {
+            auto* unit = static_cast<Unit*>(c);
+            if (unit->gameObject().tag() != "Enemy" || unit->IsDead()) continue;
+            const float d = glm::length(unit->transform().position() - player->transform().position());
+            if (d < bestDistance) best = unit, bestDistance = d;
+        }
+        return best;
+    }
+    // Holds the bridge until it is down, as a player would: looks at the nearest enemy and
+    // fires the held revolver at its chest; an empty clip reloads on the next press; with no
+    // cartridges left the shovel strikes once an enemy is within its reach. Returns the
+    // enemies seen dead.
+    int Defend(float limit) {
+        std::vector<Ref<Unit>> shot;
+        for (float t = 0; train->cantMove && t < limit; t += 0.1f) {
+            Unit* enemy = NearestEnemy(40);
+            auto* gun = holder->currentItem ? holder->currentItem->GetComponent<Gun>() : nullptr;
+            if (gun && gun->currentAmmo == 0 && GameData::revolverAmmo == 0 && !gun->isReloading) Click("ShovelSlot");
+            if (!enemy || (gun && gun->isReloading)) {
+                Seconds(0.1f);
+                continue;
+            }
+            const Vec3 chest = enemy->transform().position() + Vec3{0, 1.2f, 0};
+            AimAt(chest);
+            if (gun || glm::length(chest - camera->position()) < 2) {
+                Click("ShootMobileButton");
+                if (enemy->IsDead()) shot.emplace_back(enemy);
+            } else {
+                Seconds(0.1f);
+            }
+        }
+        return static_cast<int>(shot.size());
     }
     const TextLabel& Label(const char* name) {
         return *game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>();
