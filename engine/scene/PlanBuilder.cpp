@@ -43,22 +43,23 @@ public:
     GameObject* ResolveObject(const Json& ref) override {
         if (ref.is_null()) return nullptr;
         if (!ref.is_string()) throw FieldError("expected an object id (a string) or null, found " + JsonTypeName(ref));
-        return &Lookup(ref.get<std::string>());
+        return &Lookup(ref.get_ref<const std::string&>());
     }
 
     Component* ResolveComponent(const Json& ref, const TypeInfo& type) override {
         if (ref.is_null()) return nullptr;
-        std::string id;
+        const std::string* idText = nullptr;
         std::optional<size_t> index;
         if (ref.is_string()) {
-            id = ref.get<std::string>();
+            idText = &ref.get_ref<const std::string&>();
         } else if (ref.is_object() && ref.size() == 2 && ref.contains("id") && ref["id"].is_string() &&
                    ref.contains("index") && ref["index"].is_number_integer() && ref["index"].get<long long>() >= 0) {
-            id = ref["id"].get<std::string>();
+            idText = &ref["id"].get_ref<const std::string&>();
             index = ref["index"].get<size_t>();
         } else {
             throw FieldError("expected an object id, {\"id\": ..., \"index\": n} or null, found " + JsonTypeName(ref));
         }
+        const std::string& id = *idText;
         GameObject& object = Lookup(id);
         if (!index) {
             if (Component* c = object.GetComponent(type)) return c;
@@ -102,7 +103,7 @@ private:
             try {
                 object = PlanBuilder::BuildTemplate(scene_, *o.placed.data(), parent);
             } catch (const SceneError& e) {
-                throw SceneError(plan_.source, o.pointer, "template " + Quoted(o.placed.path()) + ": " + e.what());
+                throw SceneError(plan_.source, plan_.PointerOf(index), "template " + Quoted(o.placed.path()) + ": " + e.what());
             }
             built_[index] = object;
             if (o.name) object->SetName(*o.name);
@@ -131,36 +132,39 @@ private:
         for (size_t k = 0; k < o.components.size(); ++k) {
             const ComponentPlan& c = o.components[k];
             Component& target = *components_[index][k];
-            const std::string fieldsPointer = Child(c.pointer, "fields");
             if (c.fields)
-                for (const FieldDecl* field : FieldOrder(*c.type)) {
-                    auto value = c.fields->find(field->name);
-                    if (value == c.fields->end()) continue;
-                    const std::string pointer = Child(fieldsPointer, field->name);
+                ForEachField(*c.type, [&](const FieldDecl& field) {
+                    auto value = c.fields->find(field.name);
+                    if (value == c.fields->end()) return;
                     try {
-                        field->load(target, *value, *this);
+                        field.load(target, *value, *this);
                     } catch (const FieldError& e) {
-                        throw SceneError(plan_.source, pointer + e.where(), e.what());
+                        throw SceneError(plan_.source, Child(FieldPointer(index, k), field.name) + e.where(), e.what());
                     } catch (const SceneError&) {
                         throw;
                     } catch (const std::exception& e) {
-                        throw SceneError(plan_.source, pointer, e.what());
+                        throw SceneError(plan_.source, Child(FieldPointer(index, k), field.name), e.what());
                     }
-                }
+                });
             try {
                 c.type->Validate(target);
             } catch (const FieldError& e) {
-                throw SceneError(plan_.source, e.where().empty() ? c.pointer : fieldsPointer + e.where(), e.what());
+                throw SceneError(plan_.source, e.where().empty() ? plan_.PointerOf(index, k) : FieldPointer(index, k) + e.where(),
+                                 e.what());
             } catch (const std::exception& e) {
-                throw SceneError(plan_.source, c.pointer, e.what());
+                throw SceneError(plan_.source, plan_.PointerOf(index, k), e.what());
             }
         }
     }
 
+    // ".../components/k/fields", written only for a message.
+    std::string FieldPointer(size_t object, size_t component) const { return plan_.PointerOf(object, component) + "/fields"; }
+
     // Nothing built here has had a call yet (the batch holds them back), so this calls nothing.
+    // Last made first: the scene finds a root that goes from the end of its list.
     void DestroyBuilt() {
-        for (size_t root : plan_.roots)
-            if (GameObject* g = built_[root]) scene_.DestroyImmediate(g);
+        for (auto it = plan_.roots.rbegin(); it != plan_.roots.rend(); ++it)
+            if (GameObject* g = built_[*it]) scene_.DestroyImmediate(g);
     }
 
     Scene& scene_;

@@ -12,10 +12,11 @@
 //   object's "components"); a template is its resource path, which must exist.
 // Template file: one OBJECT, with ids of its own.
 //
-// A file goes through three steps, so that a broken one leaves nothing behind and calls nothing:
-// it is read into a plan (structure, ids, layers, tags, classes, templates); the plan is built once
-// into a scratch scene that never runs (fields, links, the classes' own checks); only then is it
-// built into the real scene, under one activation batch.
+// A file goes through two steps, so that a broken one leaves nothing behind and calls nothing:
+// it is read into a plan (structure, ids, layers, tags, classes, templates), then the plan is built
+// (fields, links, the classes' own checks) under one activation batch, which holds back every call
+// until the whole file is in; a failure destroys what was built, which has had no call. A template
+// read outside any scene is built the same way into a scratch scene that never runs.
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/core/FieldCodec.h"
@@ -43,7 +44,7 @@ void SceneLoader::LoadJson(Scene& scene, const Json& document, const std::string
         static const Json none = Json::array();
         auto objects = document.find("objects");
         const Plan plan = ScenePlanner::PlanScene(objects != document.end() ? *objects : none, "/objects", source);
-        PlanBuilder::Rehearse(plan);
+        // Built once, into the scene itself: a failure destroys what was built before any call.
         Scene::ActivationBatch batch(scene);
         PlanBuilder::Build(scene, plan, nullptr);
     } catch (...) {

@@ -53,14 +53,20 @@ std::string TemplateFile(const std::string& path) {
     return (std::filesystem::path(Resources::Root()) / (path + ".json")).string();
 }
 
+const std::string* UnknownKey(const Json& j, const std::set<std::string>& allowed) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!allowed.count(it.key())) return &it.key();
+    return nullptr;
+}
+
+std::string UnknownKeyProblem(const std::string& key, const std::set<std::string>& allowed, const char* what) {
+    std::vector<std::string> names(allowed.begin(), allowed.end());
+    return "unknown key " + Quoted(key) + " in " + what + " (expected: " + JoinNames(names) + ")";
+}
+
 void CheckKeys(const Json& j, const std::set<std::string>& allowed, const std::string& pointer, const std::string& source,
                const char* what) {
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!allowed.count(it.key())) {
-            std::vector<std::string> names(allowed.begin(), allowed.end());
-            throw SceneError(source, Child(pointer, it.key()),
-                             "unknown key " + Quoted(it.key()) + " in " + what + " (expected: " + JoinNames(names) + ")");
-        }
+    if (const std::string* key = UnknownKey(j, allowed)) throw SceneError(source, Child(pointer, *key), UnknownKeyProblem(*key, allowed, what));
 }
 
 }  // namespace engine

@@ -13,8 +13,9 @@ ScratchScene::ScratchScene()
       batch_(std::make_unique<Scene::ActivationBatch>(*scene_)) {}
 
 ScratchScene::~ScratchScene() {
+    // Last made first: the scene finds a root that goes from the end of its list.
     const std::vector<Transform*> roots = scene_->roots();
-    for (Transform* root : roots) scene_->DestroyImmediate(&root->gameObject());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) scene_->DestroyImmediate(&(*it)->gameObject());
     batch_.reset();
     scene_.reset();
     engine_.reset();

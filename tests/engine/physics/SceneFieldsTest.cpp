@@ -74,7 +74,11 @@ TEST_F(SceneFields, BadValuesNameTheFileAndTheField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        const Json doc = Json::parse(std::string(R"({"objects": [{"name": "x", "components": [)") + c.component + "]}]}");
+        // A good body first: it has joined the world by the time the bad one is read.
+        const Json doc = Json::parse(
+            std::string(R"({"objects": [{"name": "good", "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]},
+                                        {"name": "x", "components": [)") +
+            c.component + "]}]}");
         try {
             SceneLoader::LoadJson(scene(), doc, "broken.scene");
             ADD_FAILURE() << "loaded";
@@ -83,6 +87,8 @@ TEST_F(SceneFields, BadValuesNameTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
         }
         EXPECT_EQ(world().colliderCount(), 0);
+        EXPECT_EQ(world().bodyCount(), 0);
+        EXPECT_TRUE(scene().roots().empty());
     }
 }
 

@@ -395,6 +395,13 @@ TEST_F(SceneLoaderTest, FailedLoadLeavesNothingAndCallsNothing) {
     }
 }
 
+TEST_F(SceneLoaderTest, ALoadReadsEachFieldOnce) {
+    // Reading a field may have effects (a load hook, a setter): the file is built once.
+    Load(R"({"objects": [{"id": "a", "components": [{"type": "Probe", "fields": {"set": {"values": ["a"]}}}]}]})");
+    EXPECT_EQ(ProbeSet::loads, 1);
+    EXPECT_EQ(ProbeOn("GameObject").set.set.size(), 1u);
+}
+
 TEST_F(SceneLoaderTest, FailedLoadLeavesTheLayerAndTagTablesAsTheyWere) {
     const std::string bad = R"({"layers": {"8": "Train"}, "tags": ["Coal"], "objects": [{"tag": "Coal", "layer": "Train",
         "components": [{"type": "Probe", "fields": {"count": "many"}}]}]})";

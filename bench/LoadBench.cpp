@@ -1,0 +1,58 @@
+// Loading and unloading a scene file of plain objects (no components): the loader's own
+// cost per object. 20 000 objects should cost about 20 times 1000 (linear), not more.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+
+namespace {
+
+Json PlainObjects(int count) {
+    Json objects = Json::array();
+    for (int i = 0; i < count; ++i)
+        objects.push_back({{"name", "Object"}, {"position", {static_cast<float>(i % 100), 0, static_cast<float>(i / 100)}}});
+    return {{"objects", objects}};
+}
+
+void PerObject(benchmark::State& state) {
+    state.counters["us_per_object"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                         benchmark::Counter::kIs1000);
+}
+
+void BM_LoadPlainObjects(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    const Json document = PlainObjects(static_cast<int>(state.range(0)));
+    Engine engine;
+    engine.RegisterScene("Plain", [&](Scene& s) { SceneLoader::LoadJson(s, document, "plain.json"); });
+    engine.RegisterScene("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        engine.LoadScene("Plain");
+        state.PauseTiming();
+        engine.LoadScene("Empty");
+        state.ResumeTiming();
+    }
+    PerObject(state);
+}
+BENCHMARK(BM_LoadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_UnloadPlainObjects(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    const Json document = PlainObjects(static_cast<int>(state.range(0)));
+    Engine engine;
+    engine.RegisterScene("Plain", [&](Scene& s) { SceneLoader::LoadJson(s, document, "plain.json"); });
+    engine.RegisterScene("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.LoadScene("Plain");
+        state.ResumeTiming();
+        engine.LoadScene("Empty");
+    }
+    PerObject(state);
+}
+BENCHMARK(BM_UnloadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
