@@ -42,8 +42,11 @@ FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes
     if (::fstat(d.fd, &info) != 0) return Refused("cannot be read (" + Reason(errno) + ")");
     if (S_ISDIR(info.st_mode)) return Refused("is a folder, not a file");
     if (!S_ISREG(info.st_mode)) return Refused("is not a regular file");
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-        return Refused("is larger than " + std::to_string(maxBytes) + " bytes");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        FileText out = Refused("is larger than " + std::to_string(maxBytes) + " bytes");
+        out.size = static_cast<std::uintmax_t>(info.st_size);
+        return out;
+    }
 
     FileText out;
     out.status = FileText::Status::Read;
@@ -57,6 +60,7 @@ FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes
         done += static_cast<size_t>(n);
     }
     out.text.resize(done);  // what was there when it was looked at, at most
+    out.size = done;
     return out;
 }
 

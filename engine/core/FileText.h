@@ -13,6 +13,7 @@ struct FileText {
     Status status = Status::Missing;
     std::string text;     // when Read
     std::string problem;  // when Refused: "is not a regular file", "is larger than 65536 bytes", ...
+    std::uintmax_t size = 0;  // of the regular file that was opened (also when refused for its size)
 
     bool read() const { return status == Status::Read; }
     bool missing() const { return status == Status::Missing; }

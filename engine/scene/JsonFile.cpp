@@ -1,12 +1,10 @@
 #include "engine/scene/JsonFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/FileText.h"
 #include "engine/core/JsonPointer.h"
 #include "engine/scene/SceneError.h"
 
@@ -44,7 +42,7 @@ public:
     }
     bool key(std::string& k) {
         Frame& f = stack_.back();
-        if (!f.keys.insert(k).second) throw SceneError(source_, Child(Container(), k), "duplicate key \"" + k + "\"");
+        if (!f.keys.insert(k).second) throw SceneError(source_, Child(Container(), k), "duplicate key " + json_pointer::Quoted(k));
         f.key = k;
         return dom_.key(k);
     }
@@ -104,21 +102,17 @@ private:
 }  // namespace
 
 Json JsonFile::Read(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw SceneError(path, "", "no such file");
-    if (std::filesystem::is_directory(path, ec)) throw SceneError(path, "", "is a folder, not a file");
-    // A device or a pipe could be read for ever.
-    if (!std::filesystem::is_regular_file(path, ec)) throw SceneError(path, "", "is not a regular file");
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) throw SceneError(path, "", "cannot read the file");
-    if (size > kMaxBytes)
-        throw SceneError(path, "", "is " + std::to_string(size) + " bytes; a scene or template file may hold at most " +
-                                       std::to_string(kMaxBytes >> 20) + " MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) throw SceneError(path, "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // Opened first, then what was opened is checked: a pipe or a device could be read for
+    // ever, and a file swapped for one between a look and the opening is caught as well.
+    const FileText read = ReadFileText(path, kMaxBytes);
+    if (read.missing()) throw SceneError(path, "", "no such file");
+    if (!read.read()) {
+        if (read.size > kMaxBytes)
+            throw SceneError(path, "", "is " + std::to_string(read.size) + " bytes; a scene or template file may hold at most " +
+                                           std::to_string(kMaxBytes >> 20) + " MiB");
+        throw SceneError(path, "", read.problem);
+    }
+    return Parse(read.text, path);
 }
 
 Json JsonFile::Parse(const std::string& text, const std::string& source) {

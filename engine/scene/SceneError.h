@@ -5,7 +5,8 @@
 namespace engine {
 
 // A scene or template file that cannot be used: names the file, the place in it
-// (a JSON pointer) and what is wrong.
+// (a JSON pointer) and what is wrong. The parts are kept as they are; the message is one
+// line, with control characters in them escaped.
 class SceneError : public std::runtime_error {
 public:
     SceneError(std::string file, std::string pointer, std::string problem);

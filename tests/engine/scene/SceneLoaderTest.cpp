@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
 #include "engine/core/Declare.h"
@@ -370,6 +374,59 @@ TEST_F(SceneLoaderTest, UnreadableFilesNameTheFileAndTheProblem) {
             EXPECT_EQ(e.pointer(), c.pointer);
             EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.problem();
         }
+    }
+}
+
+TEST_F(SceneLoaderTest, APipeInPlaceOfASceneIsRefusedWithoutWaitingForAWriter) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("scene-pipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string pipe = (folder / "Main.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        SceneLoader::LoadFile(scene(), pipe);  // would block for ever if opened for a plain read
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_EQ(e.file(), pipe);
+        EXPECT_EQ(e.problem(), "is not a regular file");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SceneLoaderTest, ControlCharactersInNamesAndPathsAreEscapedSoTheMessageStaysOneLine) {
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string pointer;  // as it is, unescaped
+        std::string shown;    // a part of the message
+    };
+    const Case cases[] = {
+        {"class name", R"({"objects": [{"components": [{"type": "Pro\nbe"}]}]})", "/objects/0/components/0/type",
+         R"(unknown component type "Pro\nbe")"},
+        {"key", R"({"objects": [{"na\tme": "A"}]})", "/objects/0/na\tme", R"(at /objects/0/na\tme: unknown key "na\tme")"},
+        {"id", R"({"objects": [{"id": "a\u001b[2J"}, {"id": "a\u001b[2J"}]})", "/objects/1/id",
+         R"(duplicate id "a\x1b[2J")"},
+        {"template path", R"({"objects": [{"template": "Items/\rCrate"}]})", "/objects/0/template",
+         R"(no template "Items/\rCrate")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Load(c.document);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.pointer(), c.pointer);
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+            EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+                << message;
+        }
+    }
+    // The file's own name, too.
+    try {
+        SceneLoader::LoadFile(scene(), kData + "/scenes/No\nwhere.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("No\\nwhere.json: no such file"), std::string::npos) << e.what();
     }
 }
 
