@@ -37,7 +37,7 @@ void BM_LoadPlainObjects(benchmark::State& state) {
     }
     PerObject(state);
 }
-BENCHMARK(BM_LoadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_UnloadPlainObjects(benchmark::State& state) {
     Log::SetEchoToStderr(false);
@@ -53,6 +53,6 @@ void BM_UnloadPlainObjects(benchmark::State& state) {
     }
     PerObject(state);
 }
-BENCHMARK(BM_UnloadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UnloadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -59,6 +59,8 @@ public:
 
     void Roots(const Json& list) {
         if (!list.is_array()) Fail(plan_.rootList, "expected a list of objects, found " + JsonTypeName(list));
+        plan_.objects.reserve(list.size());  // at least; children may add more
+        plan_.roots.reserve(list.size());
         for (size_t i = 0; i < list.size(); ++i) plan_.roots.push_back(Object(list[i], ObjectPlan::kNoParent, i, 1));
     }
     void Root(const Json& object) { plan_.roots.push_back(Object(object, ObjectPlan::kNoParent, 0, 1)); }
