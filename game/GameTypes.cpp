@@ -58,6 +58,7 @@
 #include "game/items/ItemTypes.h"
 #include "game/units/UnitTypes.h"
 #include "game/wiring/WiringTypes.h"
+#include "game/SceneNames.h"
 
 namespace {
 void RegisterOwnTypes() {
@@ -90,6 +91,7 @@ void RegisterGameClasses() {
 }  // namespace
 
 void RegisterGameTypes() {
+    RegisterSceneNames();
     engine::RegisterAudioTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();

@@ -7,7 +7,8 @@ namespace engine {
 class Engine;
 }
 
-// Makes every component class of the engine and the game known to scene files.
+// Makes every component class of the engine and the game, and the game's tags and layers,
+// known to scene files.
 void RegisterGameTypes();
 
 // The names of the game's own classes (not the engine's), registering them if needed.

@@ -1,33 +1,32 @@
 #include "engine/core/Layers.h"
 
 #include <array>
-#include <set>
+#include <stdexcept>
 
 namespace engine {
 namespace {
-std::array<std::string, Layers::kCount> BuiltInLayers() {
-    std::array<std::string, Layers::kCount> names{};
-    names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
+using Names = std::array<std::string, Layers::kCount>;
+
+// What Reset goes back to: the engine's slot and whatever was registered.
+Names& RegisteredNames() {
+    static Names names = [] {
+        Names n{};
+        n[Layers::kDefault] = "Default";
+        return n;
+    }();
     return names;
 }
-std::array<std::string, Layers::kCount>& LayerNames() {
-    static std::array<std::string, Layers::kCount> names = BuiltInLayers();
+Names& CurrentNames() {
+    static Names names = RegisteredNames();
     return names;
 }
-std::set<std::string> BuiltInTags() { return {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"}; }
-std::set<std::string>& TagSet() {
-    static std::set<std::string> tags = BuiltInTags();
-    return tags;
-}
+bool InRange(int layer) { return layer >= 0 && layer < Layers::kCount; }
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 int Layers::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;
-    auto& names = LayerNames();
+    const Names& names = CurrentNames();
     for (int i = 0; i < kCount; ++i)
         if (names[static_cast<size_t>(i)] == name) return i;
     return -1;
@@ -35,8 +34,8 @@ int Layers::NameToLayer(const std::string& name) {
 
 const std::string& Layers::LayerToName(int layer) {
     static const std::string none;
-    if (layer < 0 || layer >= kCount) return none;
-    return LayerNames()[static_cast<size_t>(layer)];
+    if (!InRange(layer)) return none;
+    return CurrentNames()[static_cast<size_t>(layer)];
 }
 
 unsigned Layers::GetMask(const std::vector<std::string>& names) {
@@ -46,17 +45,30 @@ unsigned Layers::GetMask(const std::vector<std::string>& names) {
     return mask;
 }
 
+void Layers::Register(int layer, const std::string& name) {
+    if (!InRange(layer)) throw std::logic_error("layer " + std::to_string(layer) + " is not between 0 and 31");
+    if (name.empty()) throw std::logic_error("a layer needs a name");
+    const std::string& current = LayerToName(layer);
+    if (!current.empty() && current != name)
+        throw std::logic_error("layer " + std::to_string(layer) + " is already named " + Quoted(current));
+    if (const int other = NameToLayer(name); other >= 0 && other != layer)
+        throw std::logic_error("layer name " + Quoted(name) + " is already layer " + std::to_string(other));
+    RegisteredNames()[static_cast<size_t>(layer)] = name;
+    CurrentNames()[static_cast<size_t>(layer)] = name;
+}
+
+bool Layers::IsRegistered(int layer) { return InRange(layer) && !RegisteredNames()[static_cast<size_t>(layer)].empty(); }
+
 void Layers::SetName(int layer, const std::string& name) {
-    if (layer >= 0 && layer < kCount) LayerNames()[static_cast<size_t>(layer)] = name;
+    if (!InRange(layer)) return;
+    const std::string& registered = RegisteredNames()[static_cast<size_t>(layer)];
+    if (registered.empty()) {
+        CurrentNames()[static_cast<size_t>(layer)] = name;
+    } else if (name != registered) {
+        throw std::logic_error("layer " + std::to_string(layer) + " is registered as " + Quoted(registered));
+    }
 }
 
-void Layers::Reset() { LayerNames() = BuiltInLayers(); }
-
-bool Tags::IsDefined(const std::string& tag) { return TagSet().count(tag) > 0; }
-void Tags::Define(const std::string& tag) { TagSet().insert(tag); }
-void Tags::Remove(const std::string& tag) {
-    if (!BuiltInTags().count(tag)) TagSet().erase(tag);
-}
-void Tags::Reset() { TagSet() = BuiltInTags(); }
+void Layers::Reset() { CurrentNames() = RegisteredNames(); }
 
 }  // namespace engine

@@ -17,8 +17,9 @@ class PhysicsWorld;
 class Physics {
 public:
     static constexpr unsigned kAllLayers = ~0u;
-    // Every layer but "Ignore Raycast" (2): the default of casts.
-    static constexpr unsigned kDefaultRaycastLayers = ~(1u << 2);
+    // Casts and overlaps hit every layer unless the caller passes a mask: no layer is left
+    // out by default, so a scene's own layers are hit like the rest.
+    static constexpr unsigned kDefaultCastLayers = kAllLayers;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     using Ignore = std::span<const Collider* const>;
 
@@ -34,37 +35,39 @@ public:
 
     // The nearest collider along a ray; one that the ray starts inside of is not hit.
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                        unsigned layerMask = kDefaultRaycastLayers,
+                        unsigned layerMask = kDefaultCastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        unsigned layerMask = kDefaultRaycastLayers,
+                        unsigned layerMask = kDefaultCastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The nearest collider that a swept sphere meets. Colliders that the sphere already
     // penetrates (by more than 1 mm) at the start are not reported; one that it touches
     // at the start is, at distance 0, when the sweep goes into it.
     static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                           unsigned layerMask = kDefaultRaycastLayers,
+                           unsigned layerMask = kDefaultCastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
 
     // The same for a capsule between the centres point1 and point2 of its end spheres:
     // the sweep of a collide-and-slide mover, which passes its own colliders in ignore.
     static bool CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
-                            float maxDistance = kInfinity, unsigned layerMask = kDefaultRaycastLayers,
+                            float maxDistance = kInfinity, unsigned layerMask = kDefaultCastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
 
     // Colliders that the shape overlaps or touches, by creation order, into the caller's
     // array; returns how many were written.
-    static int OverlapSphere(Vec3 center, float radius, std::span<Collider*> results, unsigned layerMask = kAllLayers,
+    static int OverlapSphere(Vec3 center, float radius, std::span<Collider*> results,
+                             unsigned layerMask = kDefaultCastLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
     static int OverlapCapsule(Vec3 point1, Vec3 point2, float radius, std::span<Collider*> results,
-                              unsigned layerMask = kAllLayers,
+                              unsigned layerMask = kDefaultCastLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
     // With the way out of each overlap, for resolving them.
-    static int OverlapSphere(Vec3 center, float radius, std::span<OverlapHit> results, unsigned layerMask = kAllLayers,
+    static int OverlapSphere(Vec3 center, float radius, std::span<OverlapHit> results,
+                             unsigned layerMask = kDefaultCastLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
     static int OverlapCapsule(Vec3 point1, Vec3 point2, float radius, std::span<OverlapHit> results,
-                              unsigned layerMask = kAllLayers,
+                              unsigned layerMask = kDefaultCastLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal, Ignore ignore = {});
 };
 

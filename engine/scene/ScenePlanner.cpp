@@ -5,6 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonPointer.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneError.h"

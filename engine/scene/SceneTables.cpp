@@ -8,6 +8,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonPointer.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Tags.h"
 #include "engine/scene/SceneError.h"
 
 namespace engine {

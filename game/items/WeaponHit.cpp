@@ -11,7 +11,7 @@ WeaponHit StrikeAlong(engine::Vec3 origin, engine::Vec3 forward, float range, fl
     WeaponHit out;
     // Trigger areas (reach, detection) are not bodies: a shot passes through them. The
     // camera often stands inside one, which a ray would report at distance 0.
-    if (!engine::Physics::Raycast(origin, forward, range, out.ray, engine::Physics::kDefaultRaycastLayers,
+    if (!engine::Physics::Raycast(origin, forward, range, out.ray, engine::Physics::kDefaultCastLayers,
                                   engine::QueryTriggerInteraction::Ignore))
         return out;
     engine::GameObject& object = out.ray.collider->gameObject();

@@ -32,8 +32,6 @@ class PlayFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Layers::SetName(8, "Train");
-        engine::Layers::SetName(9, "Interactable Object");
         engine.Service<engine::PhysicsWorld>();
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
         engine::Localization::Initialize(std::string(ASSETS_DIR) + "/lang", "");

@@ -64,13 +64,26 @@ TEST_F(Query, LayerMasksSkipCollidersOnOtherLayersWithoutBeingBlocked) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, Layers::GetMask({"Interactable Object"})));
     EXPECT_EQ(hit.collider, &farBox);
-    // The default mask leaves out "Ignore Raycast".
-    nearBox.gameObject().SetLayer(Layers::NameToLayer("Ignore Raycast"));
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
-    EXPECT_EQ(hit.collider, &farBox);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers));
     EXPECT_EQ(hit.collider, &nearBox);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, 0));
+}
+
+TEST_F(Query, WithoutAMaskEveryKindOfQueryHitsEveryLayer) {
+    // No slot is left out by default, named or not, the engine's or a scene's.
+    Layers::SetName(8, "Scenery");
+    auto& box = Box("box", {0, 0, 5}, {2, 2, 2});
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        SCOPED_TRACE(layer);
+        box.gameObject().SetLayer(layer);
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+        EXPECT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 100));
+        EXPECT_TRUE(Physics::CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, {0, 0, 1}, hit, 100));
+        std::array<Collider*, 2> found{};
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.5f, found), 1);
+        EXPECT_EQ(Physics::OverlapCapsule({0, -0.5f, 5}, {0, 0.5f, 5}, 0.3f, found), 1);
+    }
 }
 
 TEST_F(Query, TriggersAreHitAsTheSettingAndTheQuerySay) {

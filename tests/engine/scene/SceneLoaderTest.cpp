@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tags.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -328,7 +329,7 @@ const ErrorCase kErrors[] = {
      "/objects/1/components/0/fields/partner", "object \"m\" has no component at index 2"},
     {"layer index out of range", R"({"layers": {"40": "Far"}})", "/layers/40", "a layer index is a number from 0 to 31"},
     {"layer renamed", R"({"layers": {"0": "Floor"}})", "/layers/0", "layer 0 is already named \"Default\""},
-    {"layer name taken", R"({"layers": {"8": "Water"}})", "/layers/8", "layer name \"Water\" is already layer 4"},
+    {"layer name taken", R"({"layers": {"8": "Default"}})", "/layers/8", "layer name \"Default\" is already layer 0"},
     {"bad tag entry", R"({"tags": ["Coal", 3]})", "/tags/1", "expected a tag name"},
     {"class check", R"({"objects": [{"components": [{"type": "Gauge", "fields": {"min": 5, "max": 1}}]}]})",
      "/objects/0/components/0/fields/min", "min is above max"},

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "game/SceneNames.h"
 #include "game/common/SetupManager.h"
 
 namespace {
@@ -133,7 +134,10 @@ TEST(DelayedActionOwner, OnlyDeactivationOrDestructionOfTheOwnerDropsTheAction) 
 
 class LayerInParent : public testing::Test {
 protected:
-    void SetUp() override { engine::Layers::SetName(kTrainLayer, "Train"); }
+    void SetUp() override {
+        RegisterSceneNames();
+        trainLayer = engine::Layers::NameToLayer("Train");
+    }
     void TearDown() override { engine::Layers::Reset(); }
 
     engine::GameObject& Make(const char* name, engine::GameObject* parent, int layer = 0) {
@@ -142,18 +146,18 @@ protected:
         return g;
     }
 
-    static constexpr int kTrainLayer = 9;
+    int trainLayer = -1;
     engine::Engine engine;
 };
 
 TEST_F(LayerInParent, LooksAtTheObjectAndItsAncestorsOnly) {
-    engine::GameObject& train = Make("Train", nullptr, kTrainLayer);
+    engine::GameObject& train = Make("Train", nullptr, trainLayer);
     engine::GameObject& wagon = Make("Wagon", &train);
     engine::GameObject& seat = Make("Seat", &wagon);
     engine::GameObject& ground = Make("Ground", nullptr);
-    engine::GameObject& crate = Make("Crate", &ground, kTrainLayer);
+    engine::GameObject& crate = Make("Crate", &ground, trainLayer);
     engine::GameObject& coal = Make("Coal", &crate);
-    engine::GameObject& gone = Make("Gone", nullptr, kTrainLayer);
+    engine::GameObject& gone = Make("Gone", nullptr, trainLayer);
     train.SetActive(false);  // the active state does not matter
     engine.scene().DestroyImmediate(&gone);
 

@@ -21,7 +21,6 @@ protected:
         WorldFixture::SetUp();
         engine.SetFrameDelta(kTick);
         engine.Service<engine::PhysicsWorld>();
-        engine::Layers::SetName(8, "Train");
         BuildTrain(100);
         Box("Floor", {0, -0.5f, 0}, {200, 1, 200});
 
@@ -29,7 +28,7 @@ protected:
         p.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         p.AddComponent<engine::CapsuleCollider>();
         auto& capsule = p.AddComponent<engine::CharacterCapsule>();
-        capsule.collisionMask = static_cast<int>(~(1u << 2));
+        capsule.collisionMask = -1;  // every layer, as in the default scene
         p.AddComponent<engine::GroundDetector>();
         p.AddComponent<engine::CharacterMover>();
         indicator = &p.AddComponent<engine::MeshRenderer>();
