@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -88,6 +89,27 @@ void CollectStaticColliders(const GameObject& root, std::vector<Collider*>& out)
         if (!c->enabled() || c->isTrigger()) continue;
         if (c->gameObject().GetComponentInParent<Rigidbody>()) continue;
         out.push_back(c);
+    }
+}
+
+void AppendBlockedAreas(const GameObject& root, Vec3 origin, NavGeometry& geometry) {
+    for (const NavMeshBlockVolume* v : root.GetComponentsInChildren<NavMeshBlockVolume>()) {
+        if (!v->enabled()) continue;
+        const Transform& t = v->transform();
+        const Vec3 half = v->size * 0.5f;
+        NavBlockedArea area;
+        area.bottom = 1e30f, area.top = -1e30f;
+        // The bottom face's corners, around it in order, and the height of all eight.
+        static constexpr float sx[4] = {-1, 1, 1, -1}, sz[4] = {-1, -1, 1, 1};
+        for (int i = 0; i < 4; ++i) {
+            for (float sy : {-1.0f, 1.0f}) {
+                const Vec3 p = t.TransformPoint(v->center + half * Vec3(sx[i], sy, sz[i])) - origin;
+                area.bottom = std::min(area.bottom, p.y);
+                area.top = std::max(area.top, p.y);
+                if (sy < 0) area.corners[3 * i] = p.x, area.corners[3 * i + 1] = p.y, area.corners[3 * i + 2] = p.z;
+            }
+        }
+        geometry.blocked.push_back(area);
     }
 }
 

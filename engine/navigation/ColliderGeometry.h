@@ -14,6 +14,10 @@ class GameObject;
 // object or an ancestor, since a body moves).
 void CollectStaticColliders(const GameObject& root, std::vector<Collider*>& out);
 
+// The enabled block volumes on active objects below `root` (itself included), appended as
+// blocked areas in the navigation frame (moved by subtracting `origin`).
+void AppendBlockedAreas(const GameObject& root, Vec3 origin, NavGeometry& geometry);
+
 // Appends a collider's surface as triangles, moved into the navigation frame by
 // subtracting `origin` (the world position of the frame's origin). Boxes are exact;
 // spheres and capsules are faceted.

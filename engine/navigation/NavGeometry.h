@@ -22,11 +22,19 @@ struct NavBounds {
     }
 };
 
+// Ground left out of the mesh: a convex footprint (x, z of each corner, in order) and the
+// heights between which floors inside it are dropped. (unit: m)
+struct NavBlockedArea {
+    float corners[4 * 3];  // x, y, z of each of the four corners; y is not read
+    float bottom = 0, top = 0;
+};
+
 // Triangles to build a navigation mesh from, in the navigation frame.
 struct NavGeometry {
     std::vector<float> vertices;  // x, y, z of each vertex
     std::vector<int> triangles;   // three vertex indices each
     NavBounds bounds;
+    std::vector<NavBlockedArea> blocked;
 
     int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
     int triangleCount() const { return static_cast<int>(triangles.size() / 3); }

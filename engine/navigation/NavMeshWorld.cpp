@@ -222,6 +222,7 @@ void NavMeshWorld::Build(SurfaceRecord& s) {
     colliders_.clear();
     CollectStaticColliders(surface.gameObject(), colliders_);
     for (const Collider* c : colliders_) AppendColliderTriangles(*c, origin_, geometry_);
+    AppendBlockedAreas(surface.gameObject(), origin_, geometry_);
     if (geometry_.triangleCount() == 0) return;
 
     NavBounds area = geometry_.bounds;

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/navigation/NavMeshSurface.h"
 
@@ -11,6 +12,7 @@ void RegisterNavigationTypes() {
     TypeRegistry::Register(NavMeshSettings::StaticType());
     TypeRegistry::Register(NavMeshSurface::StaticType());
     TypeRegistry::Register(NavMeshAgent::StaticType());
+    TypeRegistry::Register(NavMeshBlockVolume::StaticType());
 }
 
 }  // namespace engine

@@ -178,6 +178,9 @@ TileData BuildTile(const TileRequest& r, const NavMeshBuildSettings& s) {
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return {};
     hf.reset();
+    // Before the erosion, so that the agent radius is kept clear around blocked ground too.
+    for (const NavBlockedArea& b : r.geometry->blocked)
+        rcMarkConvexPolyArea(&ctx, b.corners, 4, b.bottom, b.top, RC_NULL_AREA, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
     // Layer partitioning: nearly as fast as monotone and without its long slivers;
     // watershed is half as slow again.

@@ -2,6 +2,7 @@
 
 #include "NavTestScene.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -164,6 +165,39 @@ TEST_F(Surface, WallsKeepTheAgentRadiusClear) {
     EXPECT_FALSE(OnMesh({0, 0, 0.5f + r * 0.5f}, 0.05f)) << "too near the wall";
     EXPECT_TRUE(OnMesh({0, 0, 0.5f + r + cell + 0.1f}, 0.05f)) << "clear, to within a cell";
     EXPECT_EQ(Path({0, 0, -20}, {0, 0, 20}), NavPathStatus::Partial) << "the wall spans the ground";
+}
+
+// A strip of ground along the middle that agents must not walk (where a moving body runs
+// over it), with a gap at the far end: paths go round it through the gap, and a point on it
+// leads to the nearest clear ground. Physics is unchanged: nothing collides with it.
+TEST_F(Surface, ABlockVolumeLeavesItsGroundOutWithTheRadiusAroundIt) {
+    GameObject& chunk = Chunk("chunk", {0, 0, 0}, {30, 60});
+    GameObject& strip = scene().CreateGameObject("strip", &chunk.transform());
+    strip.transform().SetLocalPosition({0, 0.5f, -5});
+    NavMeshBlockVolume& block = strip.AddComponent<NavMeshBlockVolume>();
+    block.size = {3, 2, 50};  // z from -30 to 20; open from 20 to 30
+    Steps(1);
+    const float r = nav().settings().agentRadius, cell = nav().settings().cellSize;
+    EXPECT_FALSE(OnMesh({0, 0, 0}, 0.05f));
+    EXPECT_FALSE(OnMesh({1.5f + r * 0.5f, 0, 0}, 0.05f)) << "the radius around it is kept clear";
+    EXPECT_TRUE(OnMesh({1.5f + r + cell + 0.1f, 0, 0}, 0.05f));
+    EXPECT_TRUE(OnMesh({0, 0, 25}, 0.05f)) << "beyond its end";
+    Vec3 nearest;
+    ASSERT_TRUE(nav().SamplePosition({0.3f, 0, 0}, 5, nearest));
+    EXPECT_NEAR(std::abs(nearest.x), 1.5f + r, cell + 0.05f) << "its side, by the shortest way";
+
+    std::vector<Vec3> corners;
+    ASSERT_EQ(nav().CalculatePath({-6, 0, 0}, {6, 0, 0}, corners), NavPathStatus::Complete);
+    float farthest = -100;
+    for (const Vec3& c : corners) farthest = std::max(farthest, c.z);
+    EXPECT_GT(farthest, 20) << "round its end";
+
+    // Switched off and rebuilt: the ground is walkable again.
+    block.SetEnabled(false);
+    chunk.SetActive(false);
+    chunk.SetActive(true);
+    Steps(1);
+    EXPECT_TRUE(OnMesh({0, 0, 0}, 0.05f));
 }
 
 }  // namespace
