@@ -241,6 +241,27 @@ TEST_F(AiOnMesh, TheUnitWalksToItsTargetAndAttacksAtItsAttackSpeed) {
     EXPECT_TRUE(engine.RunUntil([&] { return AnimatorOf(e).IsInState("Move"); }, 3)) << "after it again";
 }
 
+// The target's object removed while the unit strikes at it: the swing under way deals
+// nothing, the attack ends, and the unit heads for the last target position.
+TEST_F(AiOnMesh, ATargetRemovedDuringTheAttackEndsItWithoutABlow) {
+    engine::LogCapture log;
+    Brain e = Enemy("E", {0, 0, 0});
+    Unit& hero = Fighter("Hero", {0, 0, 1.2f});
+    Frames(2);
+    Enter(*e.detect, hero);
+    Enter(*e.attack, hero);
+    ASSERT_TRUE(engine.RunUntil([&] { return AnimatorOf(e).IsInState("Attack1") || AnimatorOf(e).IsInState("Attack2"); }, 3));
+    scene().Destroy(&hero.gameObject());
+    Frames(1);
+    EXPECT_FALSE(e.ai->HasAttackTarget());
+    EXPECT_EQ(e.ai->GetNearestEnemy(), nullptr) << "the removed unit is dropped from the detection set";
+    e.ai->DealDamage();  // the swing's event, after the target is gone
+    Seconds(2);
+    EXPECT_FALSE(AnimatorOf(e).GetBool("IsAttacking"));
+    EXPECT_TRUE(AnimatorOf(e).IsInState("Move")) << "toward the last target position";
+    EXPECT_FALSE(log.Contains("exception"));
+}
+
 // The destination is given only while both the agent and the brain are enabled, and the
 // path is reset only while the agent is enabled.
 TEST_F(AiOnMesh, TheWalkNeedsBothTheBrainAndTheAgent) {
