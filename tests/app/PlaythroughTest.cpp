@@ -272,9 +272,9 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
     Step(1);
     PressE();
     EXPECT_TRUE(game.scene().FindObjectByName("BridgeEnemies", true)->activeSelf());
+    Step(-1);  // back to the middle of the deck, out of the reach of the enemies beside the train
     ASSERT_TRUE(game.RunUntil([&] { return !train->cantMove; }, 125));
     EXPECT_EQ(Task(), "The bridge is down: pull the lever to go on");
-    Step(-1);
     PressE();
     EXPECT_TRUE(train->isEngineRunning);
     Seconds(2.5f);
