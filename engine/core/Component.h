@@ -59,9 +59,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The per-frame steps. These defaults tell the scene that the class has no such step,
+    // so it drops the component from that step's list after the first call (an override
+    // need not call them).
+    virtual void Update() { lacksSteps_ |= kLacksUpdate; }
+    virtual void FixedUpdate() { lacksSteps_ |= kLacksFixedUpdate; }
+    virtual void LateUpdate() { lacksSteps_ |= kLacksLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,6 +85,8 @@ private:
         LinkTable::Release(link_);
     }
 
+    static constexpr unsigned char kLacksUpdate = 1, kLacksFixedUpdate = 2, kLacksLateUpdate = 4;
+
     GameObject* gameObject_ = nullptr;  // the owner, which outlives it
     LinkId link_;
     unsigned long long sequence_ = 0;  // creation order among all components of the scene
@@ -93,6 +98,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
+    unsigned char lacksSteps_ = 0;  // kLacks* bits: per-frame steps the class does not override
 };
 
 // Null, or destroyed: either way there is nothing to use.

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    phases_[kFixedPhase].lacks = Component::kLacksFixedUpdate;
+    phases_[kUpdatePhase].lacks = Component::kLacksUpdate;
+    phases_[kLatePhase].lacks = Component::kLacksLateUpdate;
+}
 
 Scene::~Scene() { UnloadAll(); }
 
@@ -26,7 +30,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     Transform& t = object.transform();
     t.sequence_ = nextSequence_++;
     t.awoken_ = true;
-    all_.push_back(&t);
+    Index(t);
     if (!TakesChildren(parent, object.name().c_str())) {
         // A stale parent: the object never joins the hierarchy.
         t.MarkDestroyed();
@@ -74,13 +78,11 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
 void Scene::Destroy(GameObject* object, float delay) {
     if (!Alive(object)) return;
     destroys_.push_back(PendingDestroy{object, nullptr, Time::time() + std::max(0.0f, delay)});
-    removalPending_ = true;
 }
 
 void Scene::Destroy(Component* component, float delay) {
     if (!Alive(component)) return;
     destroys_.push_back(PendingDestroy{nullptr, component, Time::time() + std::max(0.0f, delay)});
-    removalPending_ = true;
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
@@ -145,7 +147,7 @@ void Scene::DestroyNow(Component& component) {
 
 void Scene::Register(Component& c) {
     c.sequence_ = nextSequence_++;
-    all_.push_back(&c);
+    Index(c);
     added_.push_back(&c);
     if (unloading_) return;  // made by a last call while the scene goes: it never runs
     if (batchDepth_ > 0) {
@@ -154,6 +156,14 @@ void Scene::Register(Component& c) {
         std::vector<Component*> one{&c};
         Activate(one);
     }
+}
+
+void Scene::Index(Component& c) {
+    all_.push_back(&c);
+    const TypeInfo* type = &c.GetType();
+    auto [it, added] = bucketOf_.try_emplace(type, buckets_.size());
+    if (added) buckets_.push_back(TypeBucket{type, {}});
+    buckets_[it->second].members.push_back(&c);
 }
 
 Scene::ActivationBatch::ActivationBatch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
@@ -248,15 +258,28 @@ void Scene::SetComponentEnabled(Component& c, bool enabled) {
 bool Scene::Callable(const Component& c) const { return c.started_ && c.isActiveAndEnabled(); }
 
 void Scene::MergeAdded() {
+    if (walking_ > 0) return;  // a walk inside a walk: the outer one keeps its places
+    for (PhaseList& list : phases_)
+        if (list.holes) {
+            std::erase(list.members, nullptr);
+            list.holes = false;
+        }
     if (added_.empty()) return;
+    auto before = [](const Component* a, const Component* b) {
+        int oa = a->CreationOrder(), ob = b->CreationOrder();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    };
     for (Component* c : added_) {
-        if (c->destroyed_) continue;
-        auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), c, [](const Component* a, const Component* b) {
-            if (!b) return false;
-            int oa = a->CreationOrder(), ob = b->CreationOrder();
-            return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-        });
-        ordered_.insert(pos, c);
+        // A transform has no per-frame steps.
+        if (c->destroyed_ || &c->transform() == c) continue;
+        for (PhaseList& list : phases_) {
+            if (c->lacksSteps_ & list.lacks) continue;
+            // Mostly at the end: what is made later runs later.
+            auto pos = list.members.empty() || before(list.members.back(), c)
+                           ? list.members.end()
+                           : std::upper_bound(list.members.begin(), list.members.end(), c, before);
+            list.members.insert(pos, c);
+        }
     }
     added_.clear();
 }
@@ -274,15 +297,26 @@ void Scene::RunStarts() {
     scratch_.clear();
 }
 
-void Scene::RunPhase(void (Component::*step)(), const char* name) {
+void Scene::RunPhase(Phase phase, void (Component::*step)(), const char* name) {
     MergeAdded();
-    for (size_t i = 0; i < ordered_.size(); ++i)
-        if (Component* c = ordered_[i]; c && Callable(*c)) Guard(*c, name, [&] { (c->*step)(); });
+    PhaseList& list = phases_[phase];
+    // Components added meanwhile join the next phase: the list keeps its places.
+    ++walking_;
+    for (size_t i = 0; i < list.members.size(); ++i) {
+        Component* c = list.members[i];
+        if (!c || !Callable(*c)) continue;
+        Guard(*c, name, [&] { (c->*step)(); });
+        if (c->lacksSteps_ & list.lacks) {
+            list.members[i] = nullptr;
+            list.holes = true;
+        }
+    }
+    --walking_;
 }
 
-void Scene::RunFixedUpdate() { RunPhase(&Component::FixedUpdate, "physics step"); }
-void Scene::RunUpdate() { RunPhase(&Component::Update, "per-frame step"); }
-void Scene::RunLateUpdate() { RunPhase(&Component::LateUpdate, "late step"); }
+void Scene::RunFixedUpdate() { RunPhase(kFixedPhase, &Component::FixedUpdate, "physics step"); }
+void Scene::RunUpdate() { RunPhase(kUpdatePhase, &Component::Update, "per-frame step"); }
+void Scene::RunLateUpdate() { RunPhase(kLatePhase, &Component::LateUpdate, "late step"); }
 
 // ---- routines --------------------------------------------------------------
 
@@ -373,39 +407,44 @@ void Scene::RunRoutines() {
 // ---- end of frame ----------------------------------------------------------
 
 void Scene::RunEndOfFrame() {
+    if (!destroys_.empty()) RunDueDestroys();
     if (removalPending_) RemoveDestroyed();
     std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
 }
 
-void Scene::RemoveDestroyed() {
+void Scene::RunDueDestroys() {
     const float now = Time::time();
     // Destroying may queue further destroys; take the due ones first. A target that went
     // some other way reads as null here.
-    bool waiting = false;
+    bool due = false;
     for (size_t i = 0; i < destroys_.size(); ++i) {
         PendingDestroy d = destroys_[i];
-        if (d.dueTime > now && (d.object || d.component)) {
-            waiting = true;
-            continue;
-        }
+        if (d.dueTime > now && (d.object || d.component)) continue;
+        due = true;
         destroys_[i].object = nullptr;
         destroys_[i].component = nullptr;
         if (GameObject* o = d.object) DestroyNow(*o);
         if (Component* c = d.component) DestroyNow(*c);
     }
-    std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+    if (due) std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+}
 
+void Scene::RemoveDestroyed() {
     // Nothing may point at what is freed here: the lists drop it first.
     auto gone = [](const Component* c) { return c->destroyed_; };
     std::erase_if(all_, gone);
-    std::erase_if(ordered_, gone);
+    for (TypeBucket& bucket : buckets_) std::erase_if(bucket.members, gone);
+    for (PhaseList& list : phases_) {
+        std::erase_if(list.members, [](const Component* c) { return !c || c->destroyed_; });
+        list.holes = false;
+    }
     std::erase_if(added_, gone);
     std::erase_if(starts_, gone);
     std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     componentGraveyard_.clear();
-    removalPending_ = waiting;
+    removalPending_ = false;
 }
 
 void Scene::UnloadAll() {
@@ -421,7 +460,9 @@ void Scene::UnloadAll() {
     destroys_.clear();
     roots_.clear();
     all_.clear();
-    ordered_.clear();
+    buckets_.clear();
+    bucketOf_.clear();
+    for (PhaseList& list : phases_) list.members.clear();
     added_.clear();
     starts_.clear();
     awaitingActivation_.clear();
@@ -430,16 +471,32 @@ void Scene::UnloadAll() {
 // ---- queries ---------------------------------------------------------------
 
 Component* Scene::FindAnyObjectByType(const TypeInfo& type, bool includeInactive) const {
-    for (Component* c : all_)
-        if (!c->destroyed_ && c->GetType().IsA(type) && (includeInactive || c->gameObject().activeInHierarchy()))
-            return c;
-    return nullptr;
+    // The first in creation order among the first of each matching class.
+    Component* first = nullptr;
+    for (const TypeBucket& bucket : buckets_) {
+        if (!bucket.type->IsA(type)) continue;
+        for (Component* c : bucket.members)
+            if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) {
+                if (!first || c->sequence_ < first->sequence_) first = c;
+                break;
+            }
+    }
+    return first;
 }
 
 void Scene::FindObjectsByType(const TypeInfo& type, std::vector<Component*>& out, bool includeInactive) const {
-    for (Component* c : all_)
-        if (!c->destroyed_ && c->GetType().IsA(type) && (includeInactive || c->gameObject().activeInHierarchy()))
-            out.push_back(c);
+    const std::size_t start = out.size();
+    int classes = 0;
+    for (const TypeBucket& bucket : buckets_) {
+        if (!bucket.type->IsA(type)) continue;
+        ++classes;
+        for (Component* c : bucket.members)
+            if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) out.push_back(c);
+    }
+    // Several classes: back into creation order (sequences are unique, so any sort is stable).
+    if (classes > 1)
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                  [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
 }
 
 void Scene::GetComponentsOnActiveObjects(std::vector<Component*>& out) const {

@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -99,6 +100,15 @@ private:
     friend class Component;
     friend class Transform;
 
+    // The components of one per-frame step, in call order (creation order, then sequence):
+    // every one whose class may have the step. A class's default step tells on its first
+    // call, and the component drops out (its entry is null until the list is compacted).
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+    struct PhaseList {
+        std::vector<Component*> members;
+        unsigned char lacks = 0;  // the Component::kLacks* bit of this step
+        bool holes = false;       // some entries are null
+    };
     struct RoutineSlot {
         Component* owner;
         Routine::Handle handle;
@@ -119,6 +129,7 @@ private:
 
     static void LogException(const Component& c, const char* step, const char* what);
     void Register(Component& c);
+    void Index(Component& c);
     void OnBecameActive(GameObject& root);   // root and its subtree became active in the hierarchy
     void OnBecameInactive(GameObject& root);
     void Activate(std::vector<Component*>& components);
@@ -128,8 +139,8 @@ private:
     void SetComponentEnabled(Component& c, bool enabled);
     bool Callable(const Component& c) const;
     void MergeAdded();
-    // One per-frame phase: the step of every callable component, in call order.
-    void RunPhase(void (Component::*step)(), const char* name);
+    // One per-frame phase: the step of every callable component of its list, in call order.
+    void RunPhase(Phase phase, void (Component::*step)(), const char* name);
     void StopRoutinesOf(const Component& c);
     void ResumeRoutine(size_t index);
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -139,7 +150,8 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool activeOnly) const;
     void RemoveRoot(Transform& t);
     bool TakesChildren(const Transform* parent, const char* what) const;
-    void RemoveDestroyed();  // end of frame: due destroys, then the memory of all that went
+    void RunDueDestroys();
+    void RemoveDestroyed();  // end of frame: the memory of all that went
     void UnloadAll();
 
     Engine* engine_;
@@ -150,9 +162,17 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<Component*> scratch_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> all_;      // every live component, creation order (null when gone)
-    std::vector<Component*> ordered_;  // per-frame call order: creation order then sequence
-    std::vector<Component*> added_;    // waiting to join ordered_
+    std::vector<Component*> all_;      // every live component, creation order
+    // The same by class (each component under its own class), so that a query by class
+    // looks only at the classes that match and not at every component.
+    struct TypeBucket {
+        const TypeInfo* type;
+        std::vector<Component*> members;  // creation order
+    };
+    std::vector<TypeBucket> buckets_;
+    std::unordered_map<const TypeInfo*, std::size_t> bucketOf_;
+    PhaseList phases_[kPhaseCount];
+    std::vector<Component*> added_;  // waiting to join the phase lists
     std::vector<Component*> starts_;
     std::vector<Component*> awaitingActivation_;
     std::vector<RoutineSlot> routines_;
@@ -161,7 +181,8 @@ private:
     unsigned long long nextSequence_ = 1;
     unsigned long long nextRoutineId_ = 1;
     int batchDepth_ = 0;
-    bool removalPending_ = false;  // something was destroyed, or waits for its delay
+    int walking_ = 0;              // phase walks under way: the lists keep their places
+    bool removalPending_ = false;  // something was destroyed and waits to be freed
     bool unloading_ = false;
 };
 
