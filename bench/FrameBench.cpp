@@ -2,6 +2,7 @@
 // The player's movement (its per-frame and late steps) must allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -79,6 +80,34 @@ void BM_DefaultSceneFrameWithFarColliders(benchmark::State& state) {
     Report(state, alloccount::Allocations() - before, frames);
 }
 BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
+
+// Both of the above in one run, with the ratio (goal: at most 1.2). Each scene plays the same
+// frames; the time of a frame is the mean over them.
+double MeanFrameMicros(int farColliders, int frames) {
+    Game game(true);
+    Scene& scene = game.engine.scene();
+    for (int i = 0; i < farColliders; ++i) {
+        GameObject& g = scene.CreateGameObject("Far");
+        g.transform().SetPosition({5000.0f + static_cast<float>(i % 50) * 3, 0, static_cast<float>(i / 50) * 3});
+        g.AddComponent<BoxCollider>();
+    }
+    game.engine.RunFor(20);
+    const auto start = std::chrono::steady_clock::now();
+    game.engine.RunFrames(frames);
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / frames;
+}
+
+void BM_FarCollidersCostRatio(benchmark::State& state) {
+    for (auto _ : state) {
+        const double alone = MeanFrameMicros(0, 3000);
+        const double withFar = MeanFrameMicros(2000, 3000);
+        state.counters["default_us"] = alone;
+        state.counters["with_2000_far_us"] = withFar;
+        state.counters["ratio"] = withFar / alone;
+    }
+}
+BENCHMARK(BM_FarCollidersCostRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The player walking on the train's deck and jumping, with nothing else running: the
 // movement controller's per-frame and late steps are the only game code that works in the frame.

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Declare.h"
@@ -9,6 +10,9 @@
 #include "engine/input/Input.h"
 
 namespace engine {
+namespace {
+const std::string kMainCameraTag = "MainCamera";
+}  // namespace
 
 ENGINE_DEFINE_TYPE(Camera, Component) {
     t.Field("fieldOfView", &Camera::fieldOfView);
@@ -18,10 +22,12 @@ ENGINE_DEFINE_TYPE(Camera, Component) {
 }
 
 Camera* Camera::main() {
-    std::vector<Component*> cameras;
+    // Asked every frame: the list keeps its room between calls (nothing here calls out).
+    static std::vector<Component*> cameras;
+    cameras.clear();
     Engine::Current().scene().FindObjectsByType(StaticType(), cameras);
     for (Component* c : cameras)
-        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return static_cast<Camera*>(c);
+        if (c->enabled() && c->gameObject().CompareTag(kMainCameraTag)) return static_cast<Camera*>(c);
     return nullptr;
 }
 
