@@ -27,6 +27,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *owned;
     objects_.push_back(std::move(owned));
+    ++objectsCreated_;
     Transform& t = object.transform();
     t.sequence_ = nextSequence_++;
     t.awoken_ = true;
@@ -99,19 +100,19 @@ void Scene::DestroyNow(GameObject& object) {
     // Dying: a callback of this destruction asked for it again.
     if (object.destroyed_ || object.dying_) return;
     const bool active = object.activeInHierarchy();
-    std::vector<GameObject*> subtree, live;
-    CollectSubtree(object, subtree, false);
-    if (active) CollectSubtree(object, live, true);
-    for (GameObject* g : subtree) g->dying_ = true;
+    ScratchPool<GameObject*>::Borrowed subtree(objectLists_), live(objectLists_);
+    CollectSubtree(object, *subtree, false);
+    if (active) CollectSubtree(object, *live, true);
+    for (GameObject* g : *subtree) g->dying_ = true;
     removalPending_ = true;
     // The callbacks may add to an object's list of components: walk it by index.
-    for (GameObject* g : live)
+    for (GameObject* g : *live)
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             CallDisable(c);
             StopRoutinesOf(c);
         }
-    for (GameObject* g : subtree) {
+    for (GameObject* g : *subtree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (c.awoken_ && !c.failed_ && !c.destroyed_) Guard(c, "destruction", [&] { c.OnDestroy(); });
@@ -153,8 +154,8 @@ void Scene::Register(Component& c) {
     if (batchDepth_ > 0) {
         awaitingActivation_.push_back(&c);
     } else if (c.gameObject().activeInHierarchy()) {
-        std::vector<Component*> one{&c};
-        Activate(one);
+        Component* one = &c;
+        Activate({&one, 1});
     }
 }
 
@@ -170,13 +171,14 @@ Scene::ActivationBatch::ActivationBatch(Scene& scene) : scene_(scene) { ++scene_
 
 Scene::ActivationBatch::~ActivationBatch() {
     if (--scene_.batchDepth_ > 0) return;
-    std::vector<Component*> list = std::move(scene_.awaitingActivation_);
-    scene_.awaitingActivation_.clear();
-    scene_.Activate(list);
+    ScratchPool<Component*>::Borrowed list(scene_.componentLists_);
+    list->swap(scene_.awaitingActivation_);
+    scene_.Activate(*list);
 }
 
-void Scene::Activate(std::vector<Component*>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+void Scene::Activate(std::span<Component*> list) {
+    // Sequences are unique, so this order is total and any sort gives it.
+    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
         int oa = a->CreationOrder(), ob = b->CreationOrder();
         return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
     });
@@ -198,22 +200,19 @@ void Scene::Activate(std::vector<Component*>& list) {
 
 void Scene::OnBecameActive(GameObject& root) {
     if (unloading_) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree, true);
-    std::vector<Component*> list;
-    for (GameObject* g : subtree)
-        for (auto& c : g->components_) list.push_back(c.get());
-    if (batchDepth_ > 0) {
-        awaitingActivation_.insert(awaitingActivation_.end(), list.begin(), list.end());
-        return;
-    }
-    Activate(list);
+    ScratchPool<GameObject*>::Borrowed subtree(objectLists_);
+    CollectSubtree(root, *subtree, true);
+    ScratchPool<Component*>::Borrowed list(componentLists_);
+    std::vector<Component*>& into = batchDepth_ > 0 ? awaitingActivation_ : *list;
+    for (GameObject* g : *subtree)
+        for (auto& c : g->components_) into.push_back(c.get());
+    if (batchDepth_ == 0) Activate(*list);
 }
 
 void Scene::OnBecameInactive(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree, false);
-    for (GameObject* g : subtree) {
+    ScratchPool<GameObject*>::Borrowed subtree(objectLists_);
+    CollectSubtree(root, *subtree, false);
+    for (GameObject* g : *subtree) {
         // Objects below an inactive child were not active before either.
         bool wasActive = true;
         for (Transform* t = &g->transform(); t && t != &root.transform(); t = t->parent())

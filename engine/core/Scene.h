@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ScratchPool.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -30,6 +32,8 @@ public:
     // destroyed parent the new object is destroyed at once.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
     const std::vector<Transform*>& roots() const { return roots_; }
+    // How many objects this scene has made so far (from files, templates and code).
+    unsigned long long objectsCreated() const { return objectsCreated_; }
 
     // Objects from templates; null when the template is empty or the parent destroyed.
     GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
@@ -132,7 +136,7 @@ private:
     void Index(Component& c);
     void OnBecameActive(GameObject& root);   // root and its subtree became active in the hierarchy
     void OnBecameInactive(GameObject& root);
-    void Activate(std::vector<Component*>& components);
+    void Activate(std::span<Component*> components);  // sorts them into creation order
     void CallEnable(Component& c);
     void CallDisable(Component& c);
     void QueueStart(Component& c);
@@ -175,10 +179,13 @@ private:
     std::vector<Component*> added_;  // waiting to join the phase lists
     std::vector<Component*> starts_;
     std::vector<Component*> awaitingActivation_;
+    ScratchPool<GameObject*> objectLists_;
+    ScratchPool<Component*> componentLists_;
     std::vector<RoutineSlot> routines_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<PendingDestroy> destroys_;
     unsigned long long nextSequence_ = 1;
+    unsigned long long objectsCreated_ = 0;
     unsigned long long nextRoutineId_ = 1;
     int batchDepth_ = 0;
     int walking_ = 0;              // phase walks under way: the lists keep their places
