@@ -3,20 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include "AllocationCount.h"
-#include "app/RunScript.h"
+#include "BenchGame.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/GameTypes.h"
 #include "game/interaction/SelectionManager.h"
 #include "game/player/SimpleCharacterController.h"
 #include "game/train/TrainCabin.h"
@@ -25,29 +19,13 @@ using namespace engine;
 
 namespace {
 
-struct Game {
-    explicit Game(bool ride) {
-        setenv("XDG_CONFIG_HOME", "/tmp/train-game-bench/config", 1);
-        setenv("XDG_STATE_HOME", "/tmp/train-game-bench/state", 1);
-        Log::SetEchoToStderr(false);
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(1);
-        StartGameServices(engine, ASSETS_DIR);
-        if (ride) engine.Service<RunScript>().SetSteps(RunScript::Read(std::string(ASSETS_DIR) + "/scripts/ride.json"));
-        engine.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        engine.LoadScene("Main");
-    }
-    Engine engine;
-};
-
 void Report(benchmark::State& state, long allocations, std::size_t frames) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 // A frame of the default scene in full ride (train running, player aboard).
 void BM_DefaultSceneFrame(benchmark::State& state) {
-    Game game(true);
+    BenchGame game(true);
     game.engine.RunFor(20);  // the engine is running and the world has shifted
     std::size_t frames = 0;
     const long before = alloccount::Allocations();
@@ -62,7 +40,7 @@ BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
 // The same with static colliders far from the ride that nobody moves: they cost a frame
 // nothing, so this stays close to the default scene alone.
 void BM_DefaultSceneFrameWithFarColliders(benchmark::State& state) {
-    Game game(true);
+    BenchGame game(true);
     const int count = static_cast<int>(state.range(0));
     Scene& scene = game.engine.scene();
     for (int i = 0; i < count; ++i) {
@@ -84,7 +62,7 @@ BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
 // Both of the above in one run, with the ratio (goal: at most 1.2). Each scene plays the same
 // frames; the time of a frame is the mean over them.
 double MeanFrameMicros(int farColliders, int frames) {
-    Game game(true);
+    BenchGame game(true);
     Scene& scene = game.engine.scene();
     for (int i = 0; i < farColliders; ++i) {
         GameObject& g = scene.CreateGameObject("Far");
@@ -109,10 +87,34 @@ void BM_FarCollidersCostRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_FarCollidersCostRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The whole ride, frame by frame: frames in which no object is made (no location,
+// notification or effect) should allocate nothing. Counts those frames, the ones among them
+// that allocated, and their allocations.
+void BM_QuietRideFrames(benchmark::State& state) {
+    BenchGame game(true);
+    long quietAllocations = 0;
+    int quietFrames = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        const unsigned long long made = game.engine.scene().objectsCreated();
+        const long before = alloccount::Allocations();
+        game.engine.Step();
+        const long spent = alloccount::Allocations() - before;
+        if (game.engine.scene().objectsCreated() != made) continue;
+        ++quietFrames;
+        quietAllocations += spent;
+        if (spent > 0) ++allocatingFrames;
+    }
+    state.counters["quiet_frames"] = quietFrames;
+    state.counters["allocating_quiet_frames"] = allocatingFrames;
+    state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
+}
+// The ride's script ends at about 150 s: 10 000 frames at 60 a second cover it.
+BENCHMARK(BM_QuietRideFrames)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
 // The player walking on the train's deck and jumping, with nothing else running: the
 // movement controller's per-frame and late steps are the only game code that works in the frame.
 void BM_PlayerMovementFrame(benchmark::State& state) {
-    Game game(false);
+    BenchGame game(false);
     // Settled on the deck, the train at rest, the intro panel's delayed hint shown. The aim
     // and the cabin hint are switched off: walking past the cabin's objects and out of the
     // cabin would switch HUD objects, which is not the movement's work.
