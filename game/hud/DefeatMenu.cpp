@@ -8,11 +8,13 @@
 #include "game/hud/WinMenu.h"
 #include "game/services/AdsManager.h"
 #include "game/settings/SettingsManager.h"
+#include "game/units/PlayerUnit.h"
 #include "game/wiring/Injection.h"
 
 ENGINE_DEFINE_TYPE(DefeatMenu, engine::Component) {
     t.Field("reviveButton", &DefeatMenu::reviveButton);
     t.Field("newGameButton", &DefeatMenu::newGameButton);
+    t.Inject("playerUnit", &DefeatMenu::playerUnit, Quillet::Rule::Any());
     t.Inject("hudManager", &DefeatMenu::hudManager, Quillet::Rule::Any());
     t.Inject("adsManager", &DefeatMenu::adsManager, Quillet::Rule::Any());
     t.Inject("settingsManager", &DefeatMenu::settingsManager, Quillet::Rule::Any());

@@ -4,6 +4,7 @@
 
 class AdsManager;
 class HudManager;
+class PlayerUnit;
 class SettingsManager;
 namespace engine {
 class Button;
@@ -20,6 +21,7 @@ protected:
 private:
     engine::Ref<engine::Button> reviveButton;
     engine::Ref<engine::Button> newGameButton;
+    engine::Ref<PlayerUnit> playerUnit;
     engine::Ref<HudManager> hudManager;
     engine::Ref<AdsManager> adsManager;
     engine::Ref<SettingsManager> settingsManager;

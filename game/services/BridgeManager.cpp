@@ -9,6 +9,7 @@
 #include "game/hud/HudManager.h"
 #include "game/settings/SettingsData.h"
 #include "game/settings/SettingsManager.h"
+#include "game/units/PlayerUnit.h"
 #include "game/wiring/Injection.h"
 
 using namespace engine;
@@ -18,9 +19,10 @@ ENGINE_DEFINE_TYPE(BridgeManager, Component) {
     t.Field("isHidden", &BridgeManager::isHidden);
     t.Field("isAds", &BridgeManager::isAds);
     t.Inject("settingsManager", &BridgeManager::settingsManager, Quillet::Rule::Any());
-    t.Inject("adsManager", &BridgeManager::adsManager, Quillet::Rule::Any());
+    t.Inject("playerUnit", &BridgeManager::playerUnit, Quillet::Rule::Any());
     t.Inject("hudManager", &BridgeManager::hudManager, Quillet::Rule::Any());
     t.Inject("defeatMenu", &BridgeManager::defeatMenu, Quillet::Rule::Any());
+    t.Inject("adsManager", &BridgeManager::adsManager, Quillet::Rule::Any());
     t.Operation("AuthorizePlayer", &BridgeManager::AuthorizePlayer);
     t.Operation("ContinueAfterAds", &BridgeManager::ContinueAfterAds);
     t.Operation("SetSound", &BridgeManager::SetSound);

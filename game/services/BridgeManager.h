@@ -6,6 +6,7 @@
 
 class DefeatMenu;
 class HudManager;
+class PlayerUnit;
 class SettingsManager;
 namespace engine {
 class AudioMixer;
@@ -39,6 +40,7 @@ private:
     engine::Ref<SettingsManager> settingsManager;
     engine::Ref<AdsManager> adsManager;
     // Linked for the host integration; nothing on this build uses them.
+    engine::Ref<PlayerUnit> playerUnit;
     engine::Ref<HudManager> hudManager;
     engine::Ref<DefeatMenu> defeatMenu;
     AdsManager::AdReward currentReward = AdsManager::AdReward::REVIVE;

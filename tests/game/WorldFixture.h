@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/hud/DefeatMenu.h"
@@ -21,6 +22,7 @@
 #include "game/player/SimpleCharacterController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/BridgeManager.h"
+#include "game/units/PlayerUnit.h"
 #include "game/settings/SoundManager.h"
 #include "game/train/TrainManager.h"
 #include "game/world/LocationManager.h"
@@ -87,11 +89,17 @@ protected:
         distanceText = &Label("Distance", h);
         return hud;
     }
-    // The host bridge and the advertising countdown: only link targets here.
+    // The host bridge and the advertising countdown: only link targets here. The player's
+    // unit that they (and the defeat menu) link to stands far below, out of every test's
+    // rays and triggers; it needs the HUD's and the game's managers in the same batch.
     void MakeBridge() {
         engine::GameObject& bridge = Make("Bridge");
         bridge.AddComponent<BridgeManager>();
         bridge.AddComponent<AdsManager>();
+        engine::GameObject& body = Make("PlayerBody");
+        body.transform().SetPosition({0, -1000, 0});
+        body.AddComponent<engine::CapsuleCollider>();
+        body.AddComponent<PlayerUnit>();
     }
     // Fire, smoke and the train's manager with its gauges, on a train object the caller made.
     void AddTrainManager(engine::GameObject& trainObject, float fuel) {

@@ -68,3 +68,20 @@ TEST_F(Bridge, ContinueAfterAdsRunsTimeAndGoesBackToTheSwitchesSnapshotAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host bridge and the defeat menu link the player's unit although nothing of theirs
+// uses it: like every injected link, a scene without one stops their creation.
+class PlayerUnitLink : public GameFixture {};
+
+TEST_F(PlayerUnitLink, TheBridgeAndTheDefeatMenuNeedThePlayersUnitInTheScene) {
+    LogCapture log;
+    Add<SettingsManager>(Make("Settings"));  // the bridge's first link
+    Add<BridgeManager>(Make("Bridge"));
+    Add<DefeatMenu>(Make("Defeat"));
+    EXPECT_TRUE(log.Contains("Bridge (BridgeManager): exception in creation: [FromAny] No object with a PlayerUnit found"));
+    EXPECT_TRUE(log.Contains("Defeat (DefeatMenu): exception in creation: [FromAny] No object with a PlayerUnit found"));
+}
+
+}  // namespace
