@@ -19,6 +19,8 @@
 #include "game/player/SimpleCharacterController.h"
 #include "game/train/BridgeLever.h"
 #include "game/train/TrainManager.h"
+#include "game/units/Ai.h"
+#include "game/units/PlayerUnit.h"
 #include "game/world/LocationManager.h"
 
 using namespace engine;
@@ -89,6 +91,12 @@ TEST_F(Ride, CoalIsPickedAndBurntTheTrainStopsAtTheBridgeWhichIsLoweredAndTheRun
     EXPECT_EQ(label("Timer").text(), "01:56");  // pushed at 17 s: just under 117 s left
 
     ASSERT_TRUE(game.RunUntil([&] { return !train->cantMove; }, 125));
+    // The bridge's enemies came for the player; back in the middle of the deck he was out of
+    // their reach from beside the train.
+    const std::vector<Ai*> attackers = game.scene().FindObjectByName("BridgeEnemies", true)->GetComponentsInChildren<Ai>();
+    EXPECT_EQ(attackers.size(), 2u);
+    for (Ai* ai : attackers) EXPECT_EQ(ai->attackTarget.get(), &player->transform());
+    EXPECT_EQ(player->gameObject().GetComponent<PlayerUnit>()->health(), 100);
     EXPECT_FALSE(label("Timer").gameObject().activeSelf());
     EXPECT_FALSE(game.scene().FindObjectByName("Border", true)->activeSelf());
     EXPECT_FALSE(train->isEngineRunning);  // freed, not started
