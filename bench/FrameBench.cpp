@@ -2,7 +2,7 @@
 // The player's movement (its per-frame and late steps) must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "AllocationCount.h"
@@ -60,7 +60,7 @@ void BM_DefaultSceneFrameWithFarColliders(benchmark::State& state) {
 BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
 
 // Both of the above in one run, with the ratio (goal: at most 1.2). Each scene plays the same
-// frames; the time of a frame is the mean over them.
+// frames; the time of a frame is the mean processor time over them.
 double MeanFrameMicros(int farColliders, int frames) {
     BenchGame game(true);
     Scene& scene = game.engine.scene();
@@ -70,10 +70,15 @@ double MeanFrameMicros(int farColliders, int frames) {
         g.AddComponent<BoxCollider>();
     }
     game.engine.RunFor(20);
-    const auto start = std::chrono::steady_clock::now();
+    // This thread's processor time: other work on a loaded machine does not count.
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double start = now();
     game.engine.RunFrames(frames);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / frames;
+    return (now() - start) / frames;
 }
 
 void BM_FarCollidersCostRatio(benchmark::State& state) {
