@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/animation/AnimatorSystem.h"
@@ -142,7 +144,9 @@ StateInfo Animator::Info(int state) const {
     info.length = s.length;
     info.speed = s.speed;
     info.loop = s.loop;
-    info.normalizedTime = state == state_ ? static_cast<float>(time_ / s.length) : 0.0f;
+    // A clip of a few nanoseconds counts loops past what a float holds.
+    const double normalized = state == state_ ? time_ / s.length : 0.0;
+    info.normalizedTime = static_cast<float>(std::min(normalized, static_cast<double>(std::numeric_limits<float>::max())));
     return info;
 }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "engine/animation/ControllerError.h"
 #include "engine/animation/NameSuggestion.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/core/FileText.h"
 #include "engine/core/JsonPointer.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/SceneError.h"
 
 namespace engine {
 namespace {
@@ -95,9 +95,12 @@ private:
     float Number(const Json& j, const std::string& pointer, double min, bool above, const char* what) const {
         if (!j.is_number()) Fail(pointer, std::string("expected ") + what + ", found " + TypeName(j));
         const double v = j.get<double>();
-        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max() || v < min || (above && v == min))
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
             Fail(pointer, j.dump() + " is not " + what);
-        return static_cast<float>(v);
+        // Checked as stored: 1e-50 is above 0 but becomes 0 in single precision.
+        const float f = static_cast<float>(v);
+        if (f < min || (above && f == min)) Fail(pointer, j.dump() + " is not " + what);
+        return f;
     }
 
     void Parameters(const Json& list, const std::string& pointer) {
@@ -115,7 +118,8 @@ private:
             else if (type == "trigger")
                 decl.kind = ParameterKind::Trigger;
             else
-                Fail(Child(at, "type"), "a parameter's type is \"bool\" or \"trigger\", not " + type.dump());
+                Fail(Child(at, "type"), "a parameter's type is \"bool\" or \"trigger\", not " +
+                                            (type.is_string() ? Quoted(type.get<std::string>()) : TypeName(type)));
             if (auto it = p.find("default"); it != p.end()) {
                 if (decl.kind == ParameterKind::Trigger) Fail(Child(at, "default"), "a trigger starts unset and takes no default");
                 decl.defaultValue = Bool(*it, Child(at, "default"));
@@ -248,61 +252,16 @@ private:
 }  // namespace
 
 Json ControllerParser::ReadFile(const std::string& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) throw ControllerError(file, "", "no such file");
-    // A device or a pipe could be read for ever.
-    if (!std::filesystem::is_regular_file(file, ec)) throw ControllerError(file, "", "is not a regular file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) throw ControllerError(file, "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-
-    // nlohmann keeps the last of two equal keys; a file that says a thing twice is an error.
-    struct Frame {
-        bool object;
-        std::set<std::string> keys;
-        std::string key;
-        size_t count = 0;  // elements begun, in a list
-    };
-    std::vector<Frame> stack;
-    auto where = [&stack] {
-        std::string pointer;
-        for (size_t i = 0; i + 1 < stack.size(); ++i)
-            pointer = stack[i].object ? Child(pointer, stack[i].key) : Child(pointer, stack[i].count - 1);
-        return pointer;
-    };
-    auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
-        using E = Json::parse_event_t;
-        if ((event == E::object_start || event == E::array_start || event == E::value) && !stack.empty() &&
-            !stack.back().object)
-            ++stack.back().count;
-        switch (event) {
-            case E::object_start: stack.push_back(Frame{true, {}, {}, 0}); break;
-            case E::array_start: stack.push_back(Frame{false, {}, {}, 0}); break;
-            case E::object_end:
-            case E::array_end: stack.pop_back(); break;
-            case E::key: {
-                const std::string key = parsed.get<std::string>();
-                if (!stack.back().keys.insert(key).second)
-                    throw ControllerError(file, Child(where(), key), "duplicate key " + Quoted(key));
-                stack.back().key = key;
-                break;
-            }
-            case E::value: break;
-        }
-        return true;
-    };
+    // Read without blocking on a pipe or a device, and parsed with the scene files' limits:
+    // a key given twice is an error (nlohmann would keep the last), and so is nesting past
+    // JsonFile::kMaxDepth, which a recursive walk of the document could not survive.
+    const FileText read = ReadFileText(file, kMaxFileBytes);
+    if (read.missing()) throw ControllerError(file, "", "no such file");
+    if (!read.read()) throw ControllerError(file, "", read.problem);
     try {
-        return Json::parse(text.str(), callback, true, true);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..."
-        const std::string what = e.what();
-        const size_t at = what.find("parse error at ");
-        throw ControllerError(file, "", "malformed JSON " + (at == std::string::npos ? what : what.substr(at + 12)));
-    } catch (const Json::exception& e) {
-        const std::string what = e.what();
-        const size_t at = what.find("] ");
-        throw ControllerError(file, where(), "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2)));
+        return JsonFile::Parse(read.text, file);
+    } catch (const SceneError& e) {
+        throw ControllerError(file, e.pointer(), e.problem());
     }
 }
 

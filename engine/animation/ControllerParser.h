@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,11 @@ namespace engine {
 // ControllerError with the file, the JSON pointer of the bad value and what is wrong.
 class ControllerParser {
 public:
-    // Parses the file's JSON (comments allowed, a key given twice refused).
+    // Larger files are refused before they are read: a controller holds a few kilobytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;  // 16 MiB
+
+    // Parses the file's JSON (comments allowed, a key given twice or nesting deeper than
+    // the scene files allow refused).
     static nlohmann::json ReadFile(const std::string& file);
     // Checks a parsed document and builds its state machine. `source` names it in
     // messages; `path` is the controller's path. State behaviour classes must be registered.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AnimatorFixture.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/animation/StateBehaviourRegistry.h"
@@ -160,6 +162,23 @@ TEST_F(AnimatorFixture, SpeedsScaleTheClip) {
     EXPECT_TRUE(a.IsInState("Idle"));
     for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_THROW(a.SetSpeed(bad), std::invalid_argument) << bad;
+}
+
+// The shortest clip a float holds, played fast: its normalized time would pass what a
+// float holds (and the conversion is undefined), so it stops at the largest float.
+TEST_F(AnimatorFixture, ATinyClipKeepsAFiniteNormalizedTimeAndLeavesOnItsExitTime) {
+    Animator& a = MakeAnimator(R"({"parameters": [{"name": "Done", "type": "trigger"}], "states": [
+        {"name": "Blink", "length": 1e-45, "speed": 1e30, "loop": true, "events": [{"time": 0, "call": "Step"}],
+         "transitions": [{"to": "Rest", "conditions": [{"parameter": "Done"}], "exitTime": 1e30}]},
+        {"name": "Rest", "length": 1}]})");
+    engine.Step();
+    TakeCalls();
+    a.Advance(0.125f);
+    EXPECT_EQ(a.GetCurrentStateInfo().normalizedTime, std::numeric_limits<float>::max());
+    EXPECT_EQ(TakeCalls(), Calls{"event Step@0.125"});  // a span of many loops fires the event once
+    a.SetTrigger("Done");
+    a.Advance(0.125f);
+    EXPECT_TRUE(a.IsInState("Rest"));
 }
 
 // Time scale 0, a disabled animator and an inactive object: nothing moves, nothing is

@@ -1,6 +1,10 @@
 #include "engine/animation/ControllerParser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <utility>
 
 #include "AnimatorFixture.h"
 #include "engine/animation/ControllerError.h"
@@ -57,6 +61,8 @@ const BadCase kBadCases[] = {
     {"state without length", R"({"states": [{"name": "A"}]})", "/states/0", "missing \"length\""},
     {"zero length", R"({"states": [{"name": "A", "length": 0}]})", "/states/0/length", "not a length in seconds above 0"},
     {"length past a float", R"({"states": [{"name": "A", "length": 1e39}]})", "/states/0/length", "not a length"},
+    {"length that is 0 in single precision", R"({"states": [{"name": "A", "length": 1e-50}]})", "/states/0/length",
+     "1e-50 is not a length in seconds above 0"},
     {"length as text", R"({"states": [{"name": "A", "length": "1"}]})", "/states/0/length", "found a string"},
     {"negative speed", R"({"states": [{"name": "A", "length": 1, "speed": -1}]})", "/states/0/speed", "a speed of 0 or more"},
     {"loop not a boolean", R"({"states": [{"name": "A", "length": 1, "loop": 1}]})", "/states/0/loop", "expected true or false"},
@@ -88,6 +94,8 @@ const BadCase kBadCases[] = {
         "states": [{"name": "A", "length": 1}]})", "/parameters/1/name", "a second parameter named \"On\""},
     {"unknown parameter type", R"({"parameters": [{"name": "N", "type": "int"}], "states": [{"name": "A", "length": 1}]})",
      "/parameters/0/type", "\"bool\" or \"trigger\", not \"int\""},
+    {"parameter type not a name", R"({"parameters": [{"name": "N", "type": [[["bool"]]]}], "states": [{"name": "A", "length": 1}]})",
+     "/parameters/0/type", "\"bool\" or \"trigger\", not a list"},
     {"trigger with a default", R"({"parameters": [{"name": "Hit", "type": "trigger", "default": true}],
         "states": [{"name": "A", "length": 1}]})", "/parameters/0/default", "takes no default"},
     {"unknown default state", R"({"defaultState": "B", "states": [{"name": "A", "length": 1}]})", "/defaultState",
@@ -142,6 +150,38 @@ TEST(ControllerParser, ReadsFilesWithCommentsAndRefusesBrokenOnes) {
         }
     }
     EXPECT_THROW(ControllerParser::ReadFile(folder.string()), ControllerError);  // a folder
+
+    // Error messages and checks walk a document recursively: a deep one must not get that far.
+    const std::string deep = (folder / "deep.json").string();
+    animtest::WriteFile(deep, R"({"states": [{"name": "A", "length": )" + std::string(100000, '['));
+    try {
+        ControllerParser::ReadFile(deep);
+        ADD_FAILURE() << "accepted";
+    } catch (const ControllerError& e) {
+        EXPECT_EQ(e.pointer().rfind("/states/0/length/0/0/", 0), 0u) << e.pointer();
+        EXPECT_NE(e.problem().find("nest deeper than 512 levels"), std::string::npos) << e.what();
+    }
+}
+
+// What is not a small regular file is refused before it is read: a pipe nobody writes
+// would block the game, an oversized file swamp it.
+TEST(ControllerParser, RefusesPipesAndOversizedFilesWithoutReadingThem) {
+    const auto folder = animtest::TestFolder();
+    const std::string pipe = (folder / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string big = (folder / "big.json").string();
+    animtest::WriteFile(big, "{}");
+    std::filesystem::resize_file(big, ControllerParser::kMaxFileBytes + 1);  // sparse: nothing is written
+    for (const auto& [file, problem] : {std::pair{pipe, "is not a regular file"}, std::pair{big, "is larger than"}}) {
+        SCOPED_TRACE(file);
+        try {
+            ControllerParser::ReadFile(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const ControllerError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(e.problem().find(problem), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
