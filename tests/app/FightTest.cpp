@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -70,6 +71,13 @@ protected:
         game.RunFrames(3);
     }
     std::string Held() const { return holder->currentItem ? holder->currentItem->name() : "none"; }
+    // One-shots of the clip at `path` that the object's audio source was asked to play.
+    static int OneShots(const GameObject& object, const std::string& path) {
+        int n = 0;
+        for (const AudioRequest& r : object.GetComponent<AudioSource>()->requests())
+            n += r.kind == AudioRequest::Kind::PlayOneShot && r.clip.path() == path;
+        return n;
+    }
     std::string Label(const char* name) {
         return game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>()->text();
     }
@@ -117,6 +125,8 @@ TEST_F(Fight, ABoughtRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
     Unit* enemy = game.scene().FindObjectByName("Enemy Guard")->GetComponent<Unit>();
     for (int i = 0; i < 6; ++i) Click("ShootMobileButton");
     EXPECT_FLOAT_EQ(enemy->health(), 40.0f);
+    EXPECT_EQ(OneShots(*holder->currentItem, "Sfx/Shot"), 6);
+    EXPECT_EQ(OneShots(enemy->gameObject(), "Sfx/Hit"), 6);
     EXPECT_TRUE(enemy->gameObject().GetComponentInChildren<Bar>(true)->gameObject().activeSelf());
     Click("ShootMobileButton");  // an empty clip with a reserve: a reload instead
     game.RunFor(1.1f);
@@ -129,6 +139,7 @@ TEST_F(Fight, ABoughtRevolverShootsAnEnemyDeadWithAReloadThenTheShovelAndBack) {
     EXPECT_EQ(Label("AmmoText"), "6/3");
     Click("ShootMobileButton");
     EXPECT_TRUE(enemy->IsDead());
+    EXPECT_EQ(OneShots(enemy->gameObject(), "Sfx/Death"), 1);
     game.RunFor(0.2f);
     Animator& animator = *enemy->gameObject().GetComponent<Animator>();
     EXPECT_TRUE(animator.IsInState("Death1") || animator.IsInState("Death2"));
