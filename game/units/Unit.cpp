@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -40,8 +41,12 @@ void Unit::CheckFields() const {
     using engine::FieldError;
     if (maxHealth < 0) throw FieldError("maxHealth must not be negative", "/maxHealth");
     if (!(attackSpeed > 0) || !std::isfinite(attackSpeed)) throw FieldError("attackSpeed must be above 0", "/attackSpeed");
-    if (attackAnimationNumber < 1) throw FieldError("attackAnimationNumber must be at least 1", "/attackAnimationNumber");
-    if (deathAnimationNumber < 1) throw FieldError("deathAnimationNumber must be at least 1", "/deathAnimationNumber");
+    // Drawn from 1 to the number + 1 (excluded): the largest int would overflow.
+    const std::string range = " must be 1 to " + std::to_string(kMaxAnimationVariants);
+    if (attackAnimationNumber < 1 || attackAnimationNumber > kMaxAnimationVariants)
+        throw FieldError("attackAnimationNumber" + range, "/attackAnimationNumber");
+    if (deathAnimationNumber < 1 || deathAnimationNumber > kMaxAnimationVariants)
+        throw FieldError("deathAnimationNumber" + range, "/deathAnimationNumber");
     if (!healthBar) throw FieldError("healthBar must name the unit's health bar", "/healthBar");
 }
 
@@ -50,6 +55,27 @@ void Unit::Awake() { Quillet::Injector::Inject(*this); }
 void Unit::Start() {
     SetMaxHealth();
     InitAttackDamage();
+    WarnAboutMissingVariants();
+}
+
+// A variant the controller lacks would play no animation: said once, when the unit starts,
+// rather than at the first attack or death.
+void Unit::WarnAboutMissingVariants() const {
+    if (!animator || !animator->controller()) return;
+    struct Variants {
+        const char* field;
+        const char* trigger;
+        int count;
+    };
+    for (const Variants& v : {Variants{"attackAnimationNumber", "Attack", attackAnimationNumber},
+                              Variants{"deathAnimationNumber", "Death", deathAnimationNumber}})
+        for (int k = 1; k <= v.count; ++k) {
+            const std::string trigger = v.trigger + std::to_string(k);
+            if (animator->HasParameter(trigger)) continue;
+            engine::Log::Warning(Describe() + ": " + v.field + " is " + std::to_string(v.count) + " but controller \"" +
+                                 animator->controller()->path + "\" has no trigger \"" + trigger + "\"");
+            break;
+        }
 }
 
 void Unit::Update() {

@@ -23,8 +23,11 @@ public:
     int maxHealth = 100;
     int attackDamage = 10;
     float nextAttackTime = 0;  // game time after which the next attack may begin
-    int attackAnimationNumber = 1;
-    int deathAnimationNumber = 1;
+    // Variants of the attack and death animations: the triggers "Attack1".."AttackN" and
+    // "Death1".."DeathN" of the unit's controller.
+    static constexpr int kMaxAnimationVariants = 100;
+    int attackAnimationNumber = 1;  // 1 to kMaxAnimationVariants
+    int deathAnimationNumber = 1;   // 1 to kMaxAnimationVariants
 
     virtual void TakeDamage(Damage damage);
     virtual void Death();
@@ -66,6 +69,7 @@ protected:
 
 private:
     void CheckFields() const;
+    void WarnAboutMissingVariants() const;
 
     engine::Ref<Bar> healthBar;
     std::vector<std::pair<const void*, DeathHandler>> unitDeath;

@@ -117,6 +117,7 @@ TEST_F(UnitFixture, TheBarHidesThreeSecondsAfterTheLastHit) {
 }
 
 TEST_F(UnitFixture, DeathVariantsAreDrawnFromOneToTheirNumber) {
+    engine::LogCapture log;
     engine::Random::InitState(5);
     std::map<std::string, int> seen;
     for (int i = 0; i < 45; ++i) {
@@ -127,7 +128,12 @@ TEST_F(UnitFixture, DeathVariantsAreDrawnFromOneToTheirNumber) {
         for (const char* t : {"Death1", "Death2", "Death3"})
             if (AnimatorOf(u).HasParameter(t) && AnimatorOf(u).GetTrigger(t)) ++seen[t];
     }
-    // The unit controller has two death variants: Death3 is set but unknown to it.
+    // The unit controller has two death variants: Death3 is set but unknown to it, which
+    // each unit said once when it started.
+    EXPECT_EQ(log.Count("deathAnimationNumber is 3 but controller \"Unit\" has no trigger \"Death3\""), 45);
+    Enemy("Matching", {0, 0, 30}, [](Unit& unit) { unit.attackAnimationNumber = unit.deathAnimationNumber = 2; });
+    Frames(1);
+    EXPECT_EQ(log.Count("has no trigger"), 45);
     EXPECT_GT(seen["Death1"], 8);
     EXPECT_GT(seen["Death2"], 8);
     EXPECT_LT(seen["Death1"] + seen["Death2"], 45);
@@ -180,6 +186,9 @@ TEST_F(UnitFixture, SceneFilesGiveUnitsWorkableSettings) {
         {R"("attackSpeed": 0, "healthBar": "bar")", "/fields/attackSpeed: attackSpeed must be above 0"},
         {R"("attackAnimationNumber": 0, "healthBar": "bar")", "/fields/attackAnimationNumber"},
         {R"("deathAnimationNumber": 0, "healthBar": "bar")", "/fields/deathAnimationNumber"},
+        // The draw goes up to the number + 1: the largest int would overflow.
+        {R"("deathAnimationNumber": 2147483647, "healthBar": "bar")", "/fields/deathAnimationNumber: deathAnimationNumber must be 1 to 100"},
+        {R"("attackAnimationNumber": 101, "healthBar": "bar")", "/fields/attackAnimationNumber: attackAnimationNumber must be 1 to 100"},
         {R"("maxHealth": 10)", "/fields/healthBar: healthBar must name the unit's health bar"},
     };
     for (const Case& c : cases) {
