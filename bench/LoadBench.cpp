@@ -23,16 +23,23 @@ void PerObject(benchmark::State& state) {
                                                          benchmark::Counter::kIs1000);
 }
 
-void BM_LoadPlainObjects(benchmark::State& state) {
-    Log::SetEchoToStderr(false);
-    const Json document = PlainObjects(static_cast<int>(state.range(0)));
+// An engine that swaps between a scene of `count` plain objects and an empty one.
+struct PlainScenes {
+    explicit PlainScenes(int count) : document(PlainObjects(count)) {
+        Log::SetEchoToStderr(false);
+        engine.RegisterScene("Plain", [this](Scene& s) { SceneLoader::LoadJson(s, document, "plain.json"); });
+        engine.RegisterScene("Empty", [](Scene&) {});
+    }
+    const Json document;
     Engine engine;
-    engine.RegisterScene("Plain", [&](Scene& s) { SceneLoader::LoadJson(s, document, "plain.json"); });
-    engine.RegisterScene("Empty", [](Scene&) {});
+};
+
+void BM_LoadPlainObjects(benchmark::State& state) {
+    PlainScenes scenes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        engine.LoadScene("Plain");
+        scenes.engine.LoadScene("Plain");
         state.PauseTiming();
-        engine.LoadScene("Empty");
+        scenes.engine.LoadScene("Empty");
         state.ResumeTiming();
     }
     PerObject(state);
@@ -40,16 +47,12 @@ void BM_LoadPlainObjects(benchmark::State& state) {
 BENCHMARK(BM_LoadPlainObjects)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_UnloadPlainObjects(benchmark::State& state) {
-    Log::SetEchoToStderr(false);
-    const Json document = PlainObjects(static_cast<int>(state.range(0)));
-    Engine engine;
-    engine.RegisterScene("Plain", [&](Scene& s) { SceneLoader::LoadJson(s, document, "plain.json"); });
-    engine.RegisterScene("Empty", [](Scene&) {});
+    PlainScenes scenes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        engine.LoadScene("Plain");
+        scenes.engine.LoadScene("Plain");
         state.ResumeTiming();
-        engine.LoadScene("Empty");
+        scenes.engine.LoadScene("Empty");
     }
     PerObject(state);
 }
