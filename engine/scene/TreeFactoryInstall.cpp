@@ -17,7 +17,7 @@ public:
 };
 
 const FileTreeFactory factory;
-const bool installed = (TreeFactory::Install(factory), true);
+[[maybe_unused]] const bool installed = (TreeFactory::Install(factory), true);
 
 }  // namespace
 }  // namespace engine
