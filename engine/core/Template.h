@@ -8,7 +8,7 @@ namespace engine {
 
 // The parsed contents of one template file: an object tree like a scene's.
 struct TemplateData {
-    std::string path;    // resource path, "Items/Coal"
+    std::string path;    // resource path, "Items/Crate"
     std::string source;  // the file it was read from, for messages
     nlohmann::json root; // the root object
 };

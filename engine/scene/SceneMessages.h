@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Pieces of the scene loader's messages.
+// Parts of the scene loader's messages.
 std::string JoinNames(const std::vector<std::string>& names);
 std::string UnknownTypeProblem(const std::string& name);  // with "did you mean" where it helps
 std::string UnknownFieldProblem(const TypeInfo& type, const std::string& field);
