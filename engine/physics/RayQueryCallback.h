@@ -7,7 +7,7 @@ struct ColliderRecord;
 struct QueryFilter;
 
 // Keeps the nearest ray hit on a collider that the filter accepts; child shapes of a
-// body are filtered one by one.
+// body are filtered one by one. A collider that the ray starts in (or on) is passed.
 class RayQueryCallback final : public btCollisionWorld::RayResultCallback {
 public:
     explicit RayQueryCallback(const QueryFilter& filter) : filter_(filter) {}

@@ -56,6 +56,32 @@ TEST_F(Query, RayStartingInsideAColliderPassesThroughIt) {
     EXPECT_NE(hit.collider, &capsule);
 }
 
+TEST_F(Query, RayFromNearTheTopOfACapsuleLooksOutInEveryDirection) {
+    // A player's eye sits in the upper cap of its body (here 0.2 m below the top, as in the
+    // game): aimed down at the ground ahead, to the side or up, the ray leaves the body.
+    auto& body = Object("player").AddComponent<CapsuleCollider>();
+    body.SetRadius(0.4f);
+    body.SetHeight(1.8f);
+    body.SetCenter({0, 0.9f, 0});
+    auto& ground = Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    auto& roof = Box("roof", {0, 6, 0}, {40, 1, 40});
+    const Vec3 eye{0, 1.6f, 0};
+    const struct {
+        Vec3 direction;
+        const Collider* expected;
+    } cases[] = {
+        {{0.88f, -0.27f, -0.39f}, &ground}, {{0.81f, -0.38f, -0.45f}, &ground}, {{0, -1, 0}, &ground},
+        {{0, -0.6f, 0.8f}, &ground},        {{1, 0, 0}, nullptr},               {{0, 1, 0}, &roof},
+        {{0.3f, 0.9f, 0.3f}, &roof},
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(eye, c.direction, 100, hit);
+        EXPECT_EQ(found ? hit.collider : nullptr, c.expected) << c.direction.x << " " << c.direction.y << " " << c.direction.z;
+        EXPECT_NE(hit.collider, &body);
+    }
+}
+
 TEST_F(Query, LayerMasksSkipCollidersOnOtherLayersWithoutBeingBlocked) {
     Layers::SetName(8, "Interactable Object");
     auto& nearBox = Box("near", {0, 0, 5}, {2, 2, 2});
