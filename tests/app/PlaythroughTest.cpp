@@ -1,5 +1,6 @@
-// The default scene played headless through its whole tutorial: the presses and turns a
-// new player makes, from the intro panel to the finish line.
+// The default scene played headless through its whole tutorial: the presses, drags and
+// shots a new player makes, from the intro panel through the fight at the bridge to the
+// finish line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "game/train/TrainManager.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/units/PlayerUnit.h"
 #include "game/units/Unit.h"
 
 using namespace engine;
@@ -114,6 +116,12 @@ protected:
         Turn(Between(Yaw(), yaw), 0);
         Seconds(0.25f);
     }
+    // Where an active object of that name stands.
+    Vec3 Where(const char* name) {
+        const GameObject* g = game.scene().FindObjectByName(name);
+        EXPECT_NE(g, nullptr) << name;
+        return g ? g->transform().position() : Vec3{};
+    }
     // Turns the view so that the camera looks at a point.
     void AimAt(Vec3 point) {
         const Vec3 d = point - camera->position();
@@ -144,30 +152,28 @@ protected:
         }
         return best;
     }
-    // Holds the bridge until it is down, as a player would: looks at the nearest enemy and
-    // fires the held revolver at its chest; an empty clip reloads on the next press; with no
-    // cartridges left the shovel strikes once an enemy is within its reach. Returns the
-    // enemies seen dead.
+    // Holds the bridge until it is down, as a player would: fires the held revolver at the
+    // chest of the nearest enemy until it falls, reloads with the on-screen button when the
+    // clip is empty. Returns the enemies shot dead; `closest` is how near they came.
     int Defend(float limit) {
-        std::vector<Ref<Unit>> shot;
+        int dead = 0;
+        Ref<Unit> target;
         for (float t = 0; train->cantMove && t < limit; t += 0.1f) {
-            Unit* enemy = NearestEnemy(40);
             auto* gun = holder->currentItem ? holder->currentItem->GetComponent<Gun>() : nullptr;
-            if (gun && gun->currentAmmo == 0 && GameData::revolverAmmo == 0 && !gun->isReloading) Click("ShovelSlot");
-            if (!enemy || (gun && gun->isReloading)) {
-                Seconds(0.1f);
-                continue;
-            }
-            const Vec3 chest = enemy->transform().position() + Vec3{0, 1.2f, 0};
-            AimAt(chest);
-            if (gun || glm::length(chest - camera->position()) < 2) {
+            if (!gun) return dead;
+            if (!target || target->IsDead()) target = Ref<Unit>(NearestEnemy(40));
+            if (target) closest = std::min(closest, glm::length(target->transform().position() - player->transform().position()));
+            if (gun->currentAmmo == 0 && GameData::revolverAmmo > 0 && !gun->isReloading) {
+                Click("ReloadMobileButton");
+            } else if (target && gun->currentAmmo > 0) {
+                AimAt(target->transform().position() + Vec3{0, 1.2f, 0});
                 Click("ShootMobileButton");
-                if (enemy->IsDead()) shot.emplace_back(enemy);
+                if (target->IsDead()) ++dead;
             } else {
                 Seconds(0.1f);
             }
         }
-        return static_cast<int>(shot.size());
+        return dead;
     }
     const TextLabel& Label(const char* name) {
         return *game.scene().FindObjectByName(name, true)->GetComponent<TextLabel>();
@@ -202,6 +208,7 @@ protected:
     PlayerController* look = nullptr;
     Transform* camera = nullptr;
     int finger = 0;
+    float closest = 1e9f;
 };
 
 TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFinish) {
@@ -272,9 +279,22 @@ TEST_F(Playthrough, FollowsTheTutorialFromTheFirstTaskToTheLastAndReachesTheFini
     Step(1);
     PressE();
     EXPECT_TRUE(game.scene().FindObjectByName("BridgeEnemies", true)->activeSelf());
-    Step(-1);  // back to the middle of the deck, out of the reach of the enemies beside the train
-    ASSERT_TRUE(game.RunUntil([&] { return !train->cantMove; }, 125));
+    // The attackers come for the player beside the train: the revolver in hand, the spare
+    // cartridges from the rack behind, and every enemy shot down before the bridge is down.
+    Click("RevolverSlot");
+    EXPECT_EQ(Held(), "Revolver");
+    AimAt(Where("SpareAmmo"));
+    PressE();
+    EXPECT_EQ(GameData::revolverAmmo, 24);
+    EXPECT_EQ(Defend(125), 2);
+    EXPECT_LT(closest, 3) << "they came for the player";
+    EXPECT_EQ(holder->currentItem->GetComponent<Gun>()->currentAmmo + GameData::revolverAmmo, 10) << "20 shots, each a hit";
+    EXPECT_FALSE(train->cantMove);
+    EXPECT_GT(player->gameObject().GetComponent<PlayerUnit>()->health(), 0);
+    EXPECT_FALSE(game.scene().FindObjectByName("DefeatMenu", true)->activeSelf());
     EXPECT_EQ(Task(), "The bridge is down: pull the lever to go on");
+    Step(-1);  // back to the middle of the deck
+    AimAt(Where("StartLever"));
     PressE();
     EXPECT_TRUE(train->isEngineRunning);
     Seconds(2.5f);
