@@ -101,6 +101,9 @@ float AudioSource::effectiveVolume() const {
 }
 
 void AudioSource::OnEnable() {
+    // Room for the first requests and sounds, so that playing one allocates nothing.
+    if (requests_.capacity() == 0) requests_.reserve(16);
+    if (oneShotEnds_.capacity() == 0) oneShotEnds_.reserve(8);
     if (playOnAwake_ && clip_) Play();
 }
 

@@ -12,8 +12,15 @@ InputScript& InputScript::At(int frame) {
 InputScript& InputScript::Then(int frames) { return At(cursor_ + frames); }
 
 std::vector<InputEvent>& InputScript::FrameAt(int frame) {
-    while (static_cast<int>(frames_.size()) <= frame) frames_.emplace_back();
-    return frames_[static_cast<size_t>(frame)];
+    const auto index = static_cast<size_t>(frame);
+    if (head_ + index >= frames_.size() && head_ > 0) {
+        // Taken frames' slots go to the back, to be used again.
+        std::rotate(frames_.begin(), frames_.begin() + static_cast<std::ptrdiff_t>(head_), frames_.end());
+        head_ = 0;
+    }
+    while (head_ + index >= frames_.size()) frames_.emplace_back();
+    pending_ = std::max(pending_, index + 1);
+    return frames_[head_ + index];
 }
 
 InputScript& InputScript::Post(const InputEvent& e) {
@@ -43,15 +50,20 @@ InputScript& InputScript::TouchEnd(int fingerId, Vec2 position) { return Post(In
 InputScript& InputScript::TouchCancel(int fingerId) { return Post(InputEvent::TouchCanceled(fingerId)); }
 
 void InputScript::TakeNextFrame(std::vector<InputEvent>& out) {
-    if (!frames_.empty()) {
-        out.insert(out.end(), frames_.front().begin(), frames_.front().end());
-        frames_.pop_front();
+    if (pending_ > 0) {
+        std::vector<InputEvent>& frame = frames_[head_];
+        out.insert(out.end(), frame.begin(), frame.end());
+        frame.clear();
+        ++head_;
+        if (--pending_ == 0) head_ = 0;
     }
     cursor_ = std::max(cursor_ - 1, 0);
 }
 
 void InputScript::Clear() {
     frames_.clear();
+    head_ = 0;
+    pending_ = 0;
     cursor_ = 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -37,14 +37,18 @@ public:
 
     // The input system takes the next frame's events (appended to out).
     void TakeNextFrame(std::vector<InputEvent>& out);
-    bool empty() const { return frames_.empty(); }
-    int pendingFrames() const { return static_cast<int>(frames_.size()); }
+    bool empty() const { return pending_ == 0; }
+    int pendingFrames() const { return static_cast<int>(pending_); }
     void Clear();
 
 private:
     std::vector<InputEvent>& FrameAt(int frame);
 
-    std::deque<std::vector<InputEvent>> frames_;
+    // Frames [head_, head_ + pending_) are to come; the other slots are empty and keep their
+    // room, so that a script posting as it plays allocates nothing once it has run a while.
+    std::vector<std::vector<InputEvent>> frames_;
+    size_t head_ = 0;
+    size_t pending_ = 0;
     int cursor_ = 0;
 };
 

@@ -12,7 +12,8 @@ bool IsTrigger(const btCollisionObject& o) { return (o.getCollisionFlags() & btC
 CollisionDispatcher::CollisionDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
     setNearCallback(&CollisionDispatcher::NearCallback);
-    overlaps_.reserve(64);
+    overlaps_.reserve(256);
+    m_manifoldsPtr.reserve(256);  // a new most of touching pairs should not allocate in a frame
 }
 
 void CollisionDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,

@@ -17,10 +17,10 @@
 namespace engine {
 
 ContactTracker::ContactTracker() {
-    current_.reserve(64);
-    next_.reserve(64);
-    exits_.reserve(16);
-    enters_.reserve(16);
+    current_.reserve(256);
+    next_.reserve(256);
+    exits_.reserve(64);
+    enters_.reserve(64);
 }
 
 unsigned long long ContactTracker::Order(const ColliderRecord& c) { return c.collider.creationIndex(); }

@@ -21,6 +21,23 @@ namespace engine {
 
 namespace {
 
+// The solver's working arrays are sized for a busy scene up front: they only ever grow, and
+// growing in the middle of play would allocate in a frame.
+class ReservedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    ReservedSolver() {
+        m_tmpSolverBodyPool.reserve(128);
+        m_tmpSolverContactConstraintPool.reserve(512);
+        m_tmpSolverNonContactConstraintPool.reserve(64);
+        m_tmpSolverContactFrictionConstraintPool.reserve(1024);
+        m_tmpSolverContactRollingFrictionConstraintPool.reserve(64);
+        m_orderTmpConstraintPool.reserve(512);
+        m_orderNonContactConstraintPool.reserve(64);
+        m_orderFrictionConstraintPool.reserve(1024);
+        m_tmpConstraintSizesPool.reserve(64);
+    }
+};
+
 // Broad-phase groups. Only pairs that can ever report a contact or push a body meet:
 // a body on one side, and a trigger or a dynamic body among the two.
 constexpr int kStaticSolid = 1 << 0;    // collider without a body
@@ -73,7 +90,7 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<CollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ReservedSolver>();
     // Static colliders are re-bounded here when they move, not in every step.
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
     world_->setGravity(ToBt(gravity_));

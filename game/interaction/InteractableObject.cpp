@@ -40,6 +40,7 @@ constexpr const char* kTrainLayer = "Train";
 
 void InteractableObject::Awake() {
     Quillet::Injector::Inject(*this);
+    currentTrainContacts.reserve(8);  // landing on the train's parts allocates nothing
     // Off until the object is aimed at; a highlighted object keeps the outline as it is.
     if (!isHighlighted) outline->SetEnabled(false);
 }

@@ -50,7 +50,11 @@ void Unit::CheckFields() const {
     if (!healthBar) throw FieldError("healthBar must name the unit's health bar", "/healthBar");
 }
 
-void Unit::Awake() { Quillet::Injector::Inject(*this); }
+void Unit::Awake() {
+    // Areas subscribe each time the unit comes in: room for many entries before it grows.
+    unitDeath.reserve(32);
+    Quillet::Injector::Inject(*this);
+}
 
 void Unit::Start() {
     SetMaxHealth();

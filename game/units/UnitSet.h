@@ -1,10 +1,8 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
-#include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/common/SerializableHashSet.h"
 
 class Unit;
 
@@ -19,15 +17,34 @@ struct UnitEntry {
     }
 };
 
-struct UnitEntryHash {
-    std::size_t operator()(const UnitEntry& e) const {
-        const engine::LinkId id = e.unit.id();
-        return std::hash<std::uint64_t>{}((std::uint64_t{id.generation} << 32) | id.slot);
-    }
-};
+// The hostile units inside a detection or attack area, in the order they came in. An area
+// holds a handful: a list that keeps its room lets a unit come and go without allocating.
+class UnitSet {
+public:
+    using iterator = std::vector<UnitEntry>::iterator;
+    using const_iterator = std::vector<UnitEntry>::const_iterator;
 
-// The hostile units inside a detection or attack area.
-using UnitSet = SerializableHashSet<UnitEntry, UnitEntryHash>;
+    UnitSet() { entries.reserve(kRoom); }
+
+    bool empty() const { return entries.empty(); }
+    std::size_t size() const { return entries.size(); }
+    iterator begin() { return entries.begin(); }
+    iterator end() { return entries.end(); }
+    const_iterator begin() const { return entries.begin(); }
+    const_iterator end() const { return entries.end(); }
+
+    bool contains(const UnitEntry& e) const;
+    // Whether it was added (false when there already).
+    bool insert(const UnitEntry& e);
+    // How many were removed (0 or 1).
+    std::size_t erase(const UnitEntry& e);
+    iterator erase(const_iterator it) { return entries.erase(it); }
+    void clear() { entries.clear(); }
+
+private:
+    static constexpr std::size_t kRoom = 8;
+    std::vector<UnitEntry> entries;
+};
 
 // Whether the set holds this very unit (not a destroyed one).
 bool Holds(const UnitSet& set, const Unit* unit);
