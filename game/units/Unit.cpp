@@ -50,11 +50,10 @@ void Unit::CheckFields() const {
     if (!healthBar) throw FieldError("healthBar must name the unit's health bar", "/healthBar");
 }
 
-void Unit::Awake() {
-    // Areas subscribe each time the unit comes in: room for many entries before it grows.
-    unitDeath.reserve(32);
-    Quillet::Injector::Inject(*this);
-}
+// Areas subscribe each time the unit comes in: room for many entries before it grows.
+Unit::Unit() { unitDeath.reserve(32); }
+
+void Unit::Awake() { Quillet::Injector::Inject(*this); }
 
 void Unit::Start() {
     SetMaxHealth();

@@ -20,6 +20,8 @@ class CapsuleCollider;
 class Unit : public engine::Component {
     ENGINE_TYPE(Unit)
 public:
+    Unit();
+
     int maxHealth = 100;
     int attackDamage = 10;
     float nextAttackTime = 0;  // game time after which the next attack may begin
