@@ -19,8 +19,8 @@ namespace engine {
 ContactTracker::ContactTracker() {
     current_.reserve(256);
     next_.reserve(256);
-    exits_.reserve(64);
-    enters_.reserve(64);
+    exits_.reserve(256);
+    enters_.reserve(256);
 }
 
 unsigned long long ContactTracker::Order(const ColliderRecord& c) { return c.collider.creationIndex(); }

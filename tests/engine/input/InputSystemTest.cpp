@@ -76,6 +76,22 @@ TEST_F(InputSystemTest, ScriptCursorKeepsPointingAtTheSameFrame) {
     EXPECT_FALSE(input.state().GetButton("Jump"));
 }
 
+TEST_F(InputSystemTest, ScriptPostingWhileItPlaysKeepsEveryFrameInPlace) {
+    InputScript& s = input.Script();
+    s.KeyDown(KeyCode::E).At(2).KeyUp(KeyCode::E);
+    engine.Step();
+    s.At(3).Tap(KeyCode::Space);  // past the frames held so far: the taken frame's room is used again
+    EXPECT_EQ(s.pendingFrames(), 5);
+    engine.RunFrames(5);
+    ASSERT_EQ(probe.frames.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(probe.frames[i].eDown, i == 0) << "frame " << i;
+        EXPECT_EQ(probe.frames[i].eUp, i == 2) << "frame " << i;
+        EXPECT_EQ(probe.frames[i].jumpDown, i == 4) << "frame " << i;
+    }
+    EXPECT_TRUE(s.empty());
+}
+
 TEST_F(InputSystemTest, PostedEventsWaitForTheNextSampling) {
     engine.Step();
     input.Post(InputEvent::KeyDown(KeyCode::E));
