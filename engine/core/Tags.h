@@ -9,7 +9,7 @@ namespace engine {
 class Tags {
 public:
     static constexpr const char* kUntagged = "Untagged";      // an object's tag until it is given one
-    static constexpr const char* kMainCamera = "MainCamera";  // the camera that draws the scene
+    static constexpr const char* kMainCamera = "MainView";  // the camera that draws the scene
 
     static bool IsDefined(const std::string& tag);
     // Defines a tag for the whole process: Reset and Remove keep it. An empty name throws

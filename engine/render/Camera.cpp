@@ -7,11 +7,12 @@
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Tags.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
-const std::string kMainCameraTag = "MainCamera";
+const std::string kMainCameraTag = Tags::kMainCamera;
 }  // namespace
 
 ENGINE_DEFINE_TYPE(Camera, Component) {

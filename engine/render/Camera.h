@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A perspective view into the scene. The main camera is the enabled camera tagged "MainCamera".
+// A perspective view into the scene. The main camera is the enabled camera tagged "MainView".
 //
 // Projections follow the view axis (the camera's forward): a point's depth z is its distance
 // along that axis (unit: m), negative for a point behind the camera, whose x and y then come

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,6 +13,7 @@
 #include "engine/core/DebugDraw.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
@@ -235,13 +237,17 @@ void WorldRenderer::DrawSprites(const Scene& scene, const glm::mat4& viewProj) {
     meshProgram_.Use();
 }
 
+namespace {
+const std::string kMainCameraTag = Tags::kMainCamera;
+}  // namespace
+
 const Camera* WorldRenderer::FindCamera(const Scene& scene) {
     found_.clear();
     scene.FindObjectsByType(Camera::StaticType(), found_);
     const Camera* first = nullptr;
     for (Component* c : found_) {
         if (!c->enabled()) continue;
-        if (c->gameObject().CompareTag("MainCamera")) return static_cast<const Camera*>(c);
+        if (c->gameObject().CompareTag(kMainCameraTag)) return static_cast<const Camera*>(c);
         if (!first) first = static_cast<const Camera*>(c);
     }
     return first;

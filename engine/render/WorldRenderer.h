@@ -35,7 +35,7 @@ public:
     // Without a camera only the clear happens, to black.
     void Draw(const Scene& scene, int width, int height, const DebugDraw* debugLines);
 
-    // The camera drawn through: the enabled camera tagged "MainCamera" on an active
+    // The camera drawn through: the enabled camera tagged "MainView" on an active
     // object, else the first enabled one; null when there is none.
     const Camera* FindCamera(const Scene& scene);
 

@@ -358,7 +358,7 @@ TEST_F(WindowTest, ASpriteIsReadFromTheSpriteFolderAndTinted) {
 
     // The same picture in the world, in front of the camera.
     const std::string world = Scene("Sign", R"({"objects": [
-      {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
+      {"name": "Camera", "tag": "MainView", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
       {"name": "Sign", "position": [0, 0, 3], "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "Icons/Square", "color": [0, 1, 0, 1]}}]}]})");
     ASSERT_EQ(Run({"--frames", "2", "--size", "400x400", "--assets", folder.string(), "--screenshot", Shot("sign"), world}), 0)
@@ -376,7 +376,7 @@ TEST_F(WindowTest, AnOutlineRingsItsObjectAndHiddenPartsShowOnlyWhereAsked) {
     // A white cube in front of a grey wall; the cube's outline is red and 8 pixels wide.
     const auto scene = [&](const char* mode) {
         return Scene(std::string("Outlined") + mode, std::string(R"({"objects": [
-      {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
+      {"name": "Camera", "tag": "MainView", "components": [{"type": "Camera", "fields": {"clearColor": [0, 0, 0, 1]}}]},
       {"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"ambientColor": [1, 1, 1], "lightColor": [0, 0, 0]}}]},
       {"name": "Box", "position": [0, 0, 5], "components": [
         {"type": "MeshRenderer", "fields": {"color": [1, 1, 1]}},

@@ -149,7 +149,7 @@ protected:
         playerController = &look.AddComponent<PlayerController>();
         interaction = &look.AddComponent<PlayerInteractionController>();
         engine::GameObject& eye = Make("Main Camera", &look.transform());
-        eye.SetTag("MainCamera");
+        eye.SetTag("MainView");
         camera = &eye.AddComponent<engine::Camera>();
         dropPoint = &Make("DropPoint", &look.transform()).transform();
         dropPoint->SetLocalPosition({0, 0, 1});

@@ -58,7 +58,7 @@ TEST_F(SceneNames, TheGameSetUpRegistersItsNamesAndTheyOutliveAReset) {
     // What the program runs before it reads the default scene, which defines no names itself.
     Layers::Reset();
     Tags::Reset();
-    for (const char* tag : {"Untagged", "MainCamera", "Player", "Train", "Enemy"}) EXPECT_TRUE(Tags::IsDefined(tag)) << tag;
+    for (const char* tag : {"Untagged", "MainView", "Player", "Train", "Enemy"}) EXPECT_TRUE(Tags::IsDefined(tag)) << tag;
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);
     EXPECT_EQ(Layers::NameToLayer("Train"), 8);
     EXPECT_EQ(Layers::NameToLayer("Interactable Object"), 9);

@@ -83,10 +83,10 @@ TEST_F(CameraProjection, ScreenPointsFollowTheScreenSize) {
     EXPECT_NEAR(s.y, 0, 1e-2f);
 }
 
-TEST_F(CameraProjection, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
+TEST_F(CameraProjection, TheMainCameraIsTheEnabledOneTaggedMainView) {
     EXPECT_EQ(Camera::main(), nullptr);
     GameObject& other = engine.scene().CreateGameObject("Main");
-    other.SetTag("MainCamera");
+    other.SetTag("MainView");
     Camera& tagged = other.AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), &tagged);
     tagged.SetEnabled(false);

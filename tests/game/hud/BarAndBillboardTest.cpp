@@ -47,7 +47,7 @@ TEST_F(Bars, WithoutValueTextTheLabelIsNeverWritten) {
 
 TEST_F(Bars, ABillboardTurnsItsForwardAxisToTheCameraWithWorldUpKept) {
     GameObject& eye = Make("Main Camera");
-    eye.SetTag("MainCamera");
+    eye.SetTag("MainView");
     eye.AddComponent<Camera>();
     eye.transform().SetPosition({10, 0, 0});
     GameObject& sign = Make("Sign");
@@ -66,7 +66,7 @@ TEST_F(Bars, ABillboardWithoutAMainCameraIsNeverTurned) {
     Add<FaceCamera>(sign);
     Frames(1);
     GameObject& eye = Make("Main Camera");  // too late: the camera is taken at start
-    eye.SetTag("MainCamera");
+    eye.SetTag("MainView");
     eye.AddComponent<Camera>();
     eye.transform().SetPosition({10, 0, 0});
     Frames(2);

@@ -22,7 +22,7 @@ protected:
         hudManager = &hud->AddComponent<HudManager>();
         hudManager->SetEnabled(false);
         engine::GameObject& cameraObject = Make("Camera");
-        cameraObject.SetTag("MainCamera");
+        cameraObject.SetTag("MainView");
         camera = &cameraObject.AddComponent<engine::Camera>();
     }
 
