@@ -72,9 +72,10 @@ private:
         return true;
     }
     bool Open(bool object) {
-        Value();
+        // Checked before the element is counted, so that the place names the element itself.
         if (stack_.size() >= kMaxDepth)
             throw SceneError(source_, Reading(), "values nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        Value();
         stack_.push_back(Frame{object, {}, {}, 0});
         return true;
     }

@@ -57,6 +57,13 @@ TEST(SceneFileLimits, NestingBeyondTheLimitsIsAnErrorWithItsPlaceNotACrash) {
         EXPECT_EQ(e.pointer().rfind("/objects/0/children/0", 0), 0u) << e.pointer();
     }
     {
+        SCOPED_TRACE("lists in lists: the place is the first element past the limit");
+        const SceneError e = LoadError(R"({"objects": )" + std::string(600, '['), engine);
+        std::string place = "/objects";
+        for (int i = 0; i < 511; ++i) place += "/0";
+        EXPECT_EQ(e.pointer(), place);
+    }
+    {
         SCOPED_TRACE("one level past the objects' limit: stopped at that object");
         const SceneError e = LoadError(NestedScene(static_cast<int>(SceneLoader::kMaxNesting) + 1), engine);
         EXPECT_NE(e.problem().find("objects nest deeper than 100 levels"), std::string::npos) << e.what();
