@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "DefaultSceneRun.h"
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,17 +27,7 @@ namespace {
 class Defeat : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string home = ::testing::TempDir() + "train-game-defeat-test";
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        Log::SetEchoToStderr(false);
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(1);
-        StartGameServices(game, ASSETS_DIR);
-        game.Service<RunScript>().SetSteps(RunScript::Read(std::string(ASSETS_DIR) + "/scripts/defeat.json"));
-        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        game.LoadScene("Main");
+        apptest::StartDefaultScene(game, "defeat", 1, "defeat.json");
     }
     void TearDown() override { Log::SetEchoToStderr(true); }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DefaultSceneRun.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -34,17 +35,8 @@ namespace {
 class Fight : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string home = ::testing::TempDir() + "train-game-fight-test";
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        Log::SetEchoToStderr(false);
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(3);
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
-        StartGameServices(game, ASSETS_DIR);
-        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        game.LoadScene("Main");
+        apptest::StartDefaultScene(game, "fight", 3);
         holder = game.scene().FindAnyObjectByType<ItemHolder>();
         player = game.scene().FindAnyObjectByType<SimpleCharacterController>();
         ASSERT_TRUE(holder && player);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DefaultSceneRun.h"
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,19 +23,9 @@ namespace {
 size_t ObjectCount(Scene& scene) { return scene.FindObjectsByType<Transform>(true).size(); }
 
 TEST(LongRide, ARideToTheFinishAndTenReloadsLeaveTheFreshSceneEachTime) {
-    const std::string home = ::testing::TempDir() + "train-game-long-ride-test";
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-    Log::SetEchoToStderr(false);
     {
         Engine game;
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(1);
-        StartGameServices(game, ASSETS_DIR);
-        game.Service<RunScript>().SetSteps(RunScript::Read(std::string(ASSETS_DIR) + "/scripts/ride.json"));
-        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        game.LoadScene("Main");
+        apptest::StartDefaultScene(game, "long-ride", 1, "ride.json");
         const size_t fresh = ObjectCount(game.scene());
 
         LogCapture log;

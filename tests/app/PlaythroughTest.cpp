@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DefaultSceneRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,17 +43,8 @@ namespace {
 class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string home = ::testing::TempDir() + "train-game-playthrough-test";
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        Log::SetEchoToStderr(false);
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(3);
         GameData::money = GameData::revolverAmmo = GameData::rifleAmmo = 0;
-        StartGameServices(game, ASSETS_DIR);
-        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        game.LoadScene("Main");
+        apptest::StartDefaultScene(game, "playthrough", 3);
         train = game.scene().FindAnyObjectByType<TrainManager>();
         player = game.scene().FindAnyObjectByType<SimpleCharacterController>();
         selection = game.scene().FindAnyObjectByType<SelectionManager>();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "DefaultSceneRun.h"
 #include "app/GameApp.h"
 #include "app/RunScript.h"
 #include "engine/core/Engine.h"
@@ -30,17 +31,7 @@ namespace {
 class Ride : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string home = ::testing::TempDir() + "train-game-ride-test";
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-        Log::SetEchoToStderr(false);
-        RegisterGameTypes();
-        Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
-        Random::InitState(1);
-        StartGameServices(game, ASSETS_DIR);
-        game.Service<RunScript>().SetSteps(RunScript::Read(std::string(ASSETS_DIR) + "/scripts/ride.json"));
-        game.RegisterScene("Main", [](Scene& s) { SceneLoader::LoadFile(s, std::string(ASSETS_DIR) + "/scenes/Main.json"); });
-        game.LoadScene("Main");
+        apptest::StartDefaultScene(game, "ride", 1, "ride.json");
         world = game.scene().FindAnyObjectByType<LocationManager>();
         train = game.scene().FindAnyObjectByType<TrainManager>();
         player = game.scene().FindAnyObjectByType<SimpleCharacterController>();
