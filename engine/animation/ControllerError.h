@@ -1,20 +1,12 @@
 #pragma once
-#include <stdexcept>
-#include <string>
+#include "engine/core/FileError.h"
 
 namespace engine {
 
-// An animator controller file that cannot be used: names the file, the place in it
-// (a JSON pointer, empty for the whole file) and what is wrong.
-class ControllerError : public std::runtime_error {
+// An animator controller file that cannot be used (file, place and problem, as `FileError`).
+class ControllerError : public FileError {
 public:
-    ControllerError(std::string file, std::string pointer, std::string problem);
-    const std::string& file() const { return file_; }
-    const std::string& pointer() const { return pointer_; }
-    const std::string& problem() const { return problem_; }
-
-private:
-    std::string file_, pointer_, problem_;
+    using FileError::FileError;
 };
 
 }  // namespace engine

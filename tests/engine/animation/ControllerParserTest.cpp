@@ -133,6 +133,7 @@ TEST(ControllerParser, ReadsFilesWithCommentsAndRefusesBrokenOnes) {
     };
     const FileCase cases[] = {
         {"missing", nullptr, "", "no such file"},
+        {"missing\nwith a line break in its name", nullptr, "", "no such file"},
         {"malformed", "{\"states\": [\n  {\"name\": }]}", "", "malformed JSON at line 2"},
         {"duplicate key", R"({"states": [{"name": "A", "name": "B", "length": 1}]})", "/states/0/name", "duplicate key \"name\""},
     };
@@ -147,6 +148,7 @@ TEST(ControllerParser, ReadsFilesWithCommentsAndRefusesBrokenOnes) {
             EXPECT_EQ(e.file(), file);
             EXPECT_EQ(e.pointer(), c.pointer);
             EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line: " << e.what();
         }
     }
     EXPECT_THROW(ControllerParser::ReadFile(folder.string()), ControllerError);  // a folder

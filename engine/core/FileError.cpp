@@ -1,4 +1,4 @@
-#include "engine/scene/SceneError.h"
+#include "engine/core/FileError.h"
 
 #include "engine/core/JsonPointer.h"
 
@@ -13,7 +13,7 @@ std::string Message(const std::string& file, const std::string& pointer, const s
 
 }  // namespace
 
-SceneError::SceneError(std::string file, std::string pointer, std::string problem)
+FileError::FileError(std::string file, std::string pointer, std::string problem)
     : std::runtime_error(Message(file, pointer, problem)),
       file_(std::move(file)), pointer_(std::move(pointer)), problem_(std::move(problem)) {}
 
