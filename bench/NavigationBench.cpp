@@ -97,17 +97,24 @@ struct Stress {
     Transform* target = nullptr;
 };
 
-void BM_CrowdChaseFrame(benchmark::State& state) {
-    const int agentCount = static_cast<int>(state.range(0));
-    Stress stress(agentCount);
+// Plays the measured frames and counts what they allocate; returns how many were played.
+template <class Stress>
+std::size_t RunFrames(benchmark::State& state, Stress& stress) {
     std::size_t frames = 0;
     const long before = alloccount::Allocations();
     for (auto _ : state) {
         stress.Frame();
         ++frames;
     }
-    const auto n = static_cast<double>(frames);
-    state.counters["allocs_per_frame"] = static_cast<double>(alloccount::Allocations() - before) / n;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(alloccount::Allocations() - before) / static_cast<double>(frames);
+    return frames;
+}
+
+void BM_CrowdChaseFrame(benchmark::State& state) {
+    const int agentCount = static_cast<int>(state.range(0));
+    Stress stress(agentCount);
+    const auto n = static_cast<double>(RunFrames(state, stress));
     state.counters["agents"] = agentCount;
     if (agentCount > 0)
         state.counters["per_agent"] = benchmark::Counter(static_cast<double>(agentCount) * n,
@@ -180,14 +187,7 @@ struct EnemyStress {
 void BM_EnemyChaseFrame(benchmark::State& state) {
     const int enemyCount = static_cast<int>(state.range(0));
     EnemyStress stress(enemyCount);
-    std::size_t frames = 0;
-    const long before = alloccount::Allocations();
-    for (auto _ : state) {
-        stress.Frame();
-        ++frames;
-    }
-    const auto n = static_cast<double>(frames);
-    state.counters["allocs_per_frame"] = static_cast<double>(alloccount::Allocations() - before) / n;
+    RunFrames(state, stress);
     state.counters["enemies"] = enemyCount;
     int chasing = 0, striking = 0;
     for (Ai* ai : stress.enemies) {

@@ -11,10 +11,6 @@
 #include "engine/input/Input.h"
 
 namespace engine {
-namespace {
-const std::string kMainCameraTag = Tags::kMainCamera;
-}  // namespace
-
 ENGINE_DEFINE_TYPE(Camera, Component) {
     t.Field("fieldOfView", &Camera::fieldOfView);
     t.Field("nearClipPlane", &Camera::nearClipPlane);
@@ -28,7 +24,7 @@ Camera* Camera::main() {
     cameras.clear();
     Engine::Current().scene().FindObjectsByType(StaticType(), cameras);
     for (Component* c : cameras)
-        if (c->enabled() && c->gameObject().CompareTag(kMainCameraTag)) return static_cast<Camera*>(c);
+        if (c->enabled() && c->gameObject().CompareTag(Tags::kMainCamera)) return static_cast<Camera*>(c);
     return nullptr;
 }
 

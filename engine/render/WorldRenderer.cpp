@@ -237,17 +237,13 @@ void WorldRenderer::DrawSprites(const Scene& scene, const glm::mat4& viewProj) {
     meshProgram_.Use();
 }
 
-namespace {
-const std::string kMainCameraTag = Tags::kMainCamera;
-}  // namespace
-
 const Camera* WorldRenderer::FindCamera(const Scene& scene) {
     found_.clear();
     scene.FindObjectsByType(Camera::StaticType(), found_);
     const Camera* first = nullptr;
     for (Component* c : found_) {
         if (!c->enabled()) continue;
-        if (c->gameObject().CompareTag(kMainCameraTag)) return static_cast<const Camera*>(c);
+        if (c->gameObject().CompareTag(Tags::kMainCamera)) return static_cast<const Camera*>(c);
         if (!first) first = static_cast<const Camera*>(c);
     }
     return first;
