@@ -90,6 +90,11 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<CollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // A moving entry's box is stretched ahead of it by half its size, so that it is re-inserted
+    // (and searched against every box it overlaps) once in several steps, not every step;
+    // large moving triggers among many bodies spent most of a step there. Pairs stay a
+    // superset of the true overlaps: the narrow phase still decides every contact.
+    broadphase_->setVelocityPrediction(0.5f);
     solver_ = std::make_unique<ReservedSolver>();
     // Static colliders are re-bounded here when they move, not in every step.
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
