@@ -33,7 +33,8 @@ public:
     // False when no answer is found (degenerate shapes).
     static bool Separation(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                            const btTransform& poseB, ConvexSeparation& out);
-    // Overlapping or touching; never runs the penetration solver.
+    // Overlapping or touching; never runs the penetration solver. Spheres and capsules
+    // against each other or a box are answered in closed form.
     static bool Overlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                         const btTransform& poseB);
     // a moved from poseA along a unit direction for up to length, against b at rest
