@@ -42,6 +42,11 @@ int InputState::FindAxis(std::string_view name) {
 InputState::InputState() {
     fingers_.reserve(10);
     touches_.reserve(10);
+    // A frame's events pass through both lists in turn (they swap): both get the room of a
+    // busy frame, so sampling does not allocate.
+    waitingFingers_.reserve(10);
+    carried_.reserve(kEventsReserved);
+    work_.reserve(kEventsReserved);
 }
 
 void InputState::Sample(std::span<const InputEvent> events) {

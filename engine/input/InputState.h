@@ -86,6 +86,7 @@ private:
     std::vector<int> waitingFingers_;     // fingers whose later events wait, in this frame
     std::vector<InputEvent> carried_;     // events waiting for the next frame
     std::vector<InputEvent> work_;
+    static constexpr size_t kEventsReserved = 128;  // a frame's queue and what waits from the last
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ public:
     Sequence& SetUpdate(bool unscaledTime) { return Self(Tween::SetUpdate(unscaledTime)); }
     Sequence& SetTarget(const void* target) { return Self(Tween::SetTarget(target)); }
     Sequence& SetLink(const Component* owner) { return Self(Tween::SetLink(owner)); }
-    Sequence& OnStart(std::function<void()> callback) { return Self(Tween::OnStart(std::move(callback))); }
-    Sequence& OnComplete(std::function<void()> callback) { return Self(Tween::OnComplete(std::move(callback))); }
+    Sequence& OnStart(Callback callback) { return Self(Tween::OnStart(std::move(callback))); }
+    Sequence& OnComplete(Callback callback) { return Self(Tween::OnComplete(std::move(callback))); }
 
 private:
     Sequence& Self(Tween&) { return *this; }

@@ -1,6 +1,6 @@
 #include "engine/tween/TransformTweens.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,42 +16,48 @@ namespace {
 
 TweenSystem& SystemOf(Transform& t) { return t.scene().engine().Service<TweenSystem>(); }
 
-Tween Begin(Transform& t, std::unique_ptr<TweenPlugin> plugin, float duration) {
-    if (!Alive(&t)) {
-        Log::Warning("tween: " + t.Describe() + " is destroyed; no tween started");
-        return Tween();
-    }
-    return SystemOf(t).Start(std::move(plugin), duration, &t, &t);
+Tween Refuse(Transform& t) {
+    Log::Warning("tween: " + t.Describe() + " is destroyed; no tween started");
+    return Tween();
 }
 
+// The plugin is built in the tween's record, after the transform is found alive.
+template <class P, class... Args>
+Tween Begin(Transform& t, float duration, Args&&... args) {
+    if (!Alive(&t)) return Refuse(t);
+    return SystemOf(t).Emplace<P>(duration, &t, &t, std::forward<Args>(args)...);
+}
+
+// The getter and setter capture little enough for std::function to hold them without
+// allocating.
 template <class T>
 Tween BeginValue(Transform& t, typename ValueTweenPlugin<T>::Getter get, typename ValueTweenPlugin<T>::Setter set,
                  T end, float duration) {
-    return Begin(t, std::make_unique<ValueTweenPlugin<T>>(std::move(get), std::move(set), end), duration);
+    return Begin<ValueTweenPlugin<T>>(t, duration, std::move(get), std::move(set), end);
 }
 
 // One axis of the position: writes that axis only, keeping the others as they are then.
 Tween MoveAxis(Transform& t, int axis, float end, float duration, bool local) {
     Transform* tr = &t;
-    Vec3 (Transform::*get)() const = local ? &Transform::localPosition : &Transform::position;
-    void (Transform::*set)(Vec3) = local ? &Transform::SetLocalPosition : &Transform::SetPosition;
     return BeginValue<float>(
-        t, [tr, axis, get] { return (tr->*get)()[axis]; },
-        [tr, axis, get, set](float v) {
-            Vec3 p = (tr->*get)();
+        t, [tr, axis, local] { return (local ? tr->localPosition() : tr->position())[axis]; },
+        [tr, axis, local](float v) {
+            Vec3 p = local ? tr->localPosition() : tr->position();
             p[axis] = v;
-            (tr->*set)(p);
+            if (local)
+                tr->SetLocalPosition(p);
+            else
+                tr->SetPosition(p);
         },
         end, duration);
 }
 
 Tween Shake(Transform& t, const ShakeSettings& settings) {
-    if (!Alive(&t)) return Begin(t, nullptr, 0);
+    if (!Alive(&t)) return Refuse(t);
     Transform* tr = &t;
-    auto plugin = std::make_unique<ShakePlugin>([tr] { return tr->localPosition(); },
-                                                [tr](Vec3 p) { tr->SetLocalPosition(p); }, settings,
-                                                SystemOf(t).random());
-    return Begin(t, std::move(plugin), settings.duration);
+    return Begin<ShakePlugin>(
+        t, settings.duration, [tr] { return tr->localPosition(); }, [tr](Vec3 p) { tr->SetLocalPosition(p); },
+        settings, SystemOf(t).random());
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ Tween DOLocalMoveY(Transform& t, float end, float duration) { return MoveAxis(t,
 Tween DOLocalMoveZ(Transform& t, float end, float duration) { return MoveAxis(t, 2, end, duration, true); }
 
 Tween DOLocalRotate(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode) {
-    if (mode == RotateMode::LocalAxisAdd) return Begin(t, std::make_unique<RotateByPlugin>(t, eulerDegrees), duration);
+    if (mode == RotateMode::LocalAxisAdd) return Begin<RotateByPlugin>(t, duration, t, eulerDegrees);
     Transform* tr = &t;
     return BeginValue<Quat>(t, [tr] { return tr->localRotation(); }, [tr](Quat q) { tr->SetLocalRotation(q); },
                             FromEuler(eulerDegrees), duration);
@@ -88,7 +94,7 @@ Tween DOScale(Transform& t, Vec3 end, float duration) {
 Tween DOScale(Transform& t, float end, float duration) { return DOScale(t, Vec3(end), duration); }
 
 Tween DOLookAt(Transform& t, Vec3 towards, float duration, Vec3 up) {
-    return Begin(t, std::make_unique<LookAtPlugin>(t, towards, up), duration);
+    return Begin<LookAtPlugin>(t, duration, t, towards, up);
 }
 
 namespace {

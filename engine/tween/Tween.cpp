@@ -56,12 +56,12 @@ Tween& Tween::SetLink(const Component* owner) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> callback) {
+Tween& Tween::OnStart(Callback callback) {
     if (TweenRecord* r = Record()) r->onStart = std::move(callback);
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(Callback callback) {
     if (TweenRecord* r = Record()) r->onComplete = std::move(callback);
     return *this;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "engine/core/Callback.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 
@@ -42,9 +42,9 @@ public:
     // to their transform themselves).
     Tween& SetLink(const Component* owner);
     // When it starts playing, after its delay.
-    Tween& OnStart(std::function<void()> callback);
+    Tween& OnStart(Callback callback);
     // When it reaches its end; not when it is killed without completing.
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(Callback callback);
 
     std::uint64_t id() const { return id_; }
 

@@ -30,24 +30,32 @@ private:
 
 }  // namespace
 
+TweenPool::TweenPool() { Grow(); }
 TweenPool::~TweenPool() = default;
 
 // ---- making and finding ------------------------------------------------------
 
+void TweenPool::Grow() {
+    const std::uint32_t first = slotCount_;
+    auto block = std::make_unique<TweenRecord[]>(kBlockSize);
+    for (std::uint32_t i = 0; i < kBlockSize; ++i) block[i].steps.reserve(kStepsReserved);
+    blocks_.push_back(std::move(block));
+    slotCount_ += kBlockSize;
+    generations_.resize(slotCount_, 1);
+    // Freeing happens inside updates, which must not allocate; nor may the lists of ids.
+    free_.reserve(slotCount_);
+    active_.reserve(slotCount_);
+    pending_.reserve(slotCount_);
+    // Lowest slot on top: records are taken in slot order, freed ones first.
+    for (std::uint32_t slot = slotCount_; slot > first; --slot) free_.push_back(slot - 1);
+}
+
 std::uint32_t TweenPool::NewRecord(TweenRecord::Kind kind) {
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(records_.size());
-        records_.push_back(std::make_unique<TweenRecord>());
-        generations_.push_back(1);
-        // Freeing happens inside updates, which must not allocate.
-        free_.reserve(records_.size());
-    }
+    if (free_.empty()) Grow();
+    const std::uint32_t slot = free_.back();
+    free_.pop_back();
     TweenRecord& r = At(slot);
-    r = TweenRecord{};
+    r.Reset();
     r.id = (static_cast<std::uint64_t>(generations_[slot]) << 32) | slot;
     r.serial = nextSerial_++;
     r.kind = kind;
@@ -55,10 +63,14 @@ std::uint32_t TweenPool::NewRecord(TweenRecord::Kind kind) {
     return slot;
 }
 
+void TweenPool::SetDuration(TweenRecord& r, float duration) {
+    r.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
+}
+
 std::uint64_t TweenPool::AddTweener(std::unique_ptr<TweenPlugin> plugin, float duration) {
     TweenRecord& r = At(NewRecord(TweenRecord::Kind::Tweener));
-    r.plugin = std::move(plugin);
-    r.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
+    r.plugin.Adopt(std::move(plugin));
+    SetDuration(r, duration);
     return r.id;
 }
 
@@ -71,9 +83,9 @@ std::uint64_t TweenPool::AddSequence() {
 const TweenRecord* TweenPool::FindLive(std::uint64_t id) const {
     if (id == 0) return nullptr;
     const std::uint32_t slot = SlotOf(id);
-    if (slot >= records_.size()) return nullptr;
-    const TweenRecord* r = records_[slot].get();
-    return r->id == id ? r : nullptr;
+    if (slot >= slotCount_) return nullptr;
+    const TweenRecord& r = At(slot);
+    return r.id == id ? &r : nullptr;
 }
 
 TweenRecord* TweenPool::FindLive(std::uint64_t id) {
@@ -92,8 +104,8 @@ bool TweenPool::IsActive(std::uint64_t id) const {
 
 int TweenPool::ActiveCount() const {
     int n = 0;
-    for (const auto& r : records_)
-        if (r->id != 0 && !r->dead) ++n;
+    for (std::uint32_t slot = 0; slot < slotCount_; ++slot)
+        if (At(slot).id != 0 && !At(slot).dead) ++n;
     return n;
 }
 
@@ -411,8 +423,9 @@ int TweenPool::KillTarget(const void* target, bool complete) {
     // Tweens that completion callbacks start now are not this call's business.
     const std::uint64_t before = nextSerial_;
     int killed = 0;
-    for (size_t i = 0; i < records_.size(); ++i) {
-        TweenRecord& r = *records_[i];
+    // Records made meanwhile may add blocks; a record itself stays put.
+    for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
+        TweenRecord& r = At(slot);
         if (r.id == 0 || r.dead || r.target != target || r.serial >= before) continue;
         ++killed;
         if (complete)
@@ -424,8 +437,8 @@ int TweenPool::KillTarget(const void* target, bool complete) {
 }
 
 void TweenPool::KillAll() {
-    for (auto& r : records_)
-        if (r->id != 0) r->dead = true;
+    for (std::uint32_t slot = 0; slot < slotCount_; ++slot)
+        if (At(slot).id != 0) At(slot).dead = true;
     if (busy_ == 0) Reclaim();
 }
 
@@ -453,15 +466,15 @@ void TweenPool::Free(std::uint32_t slot) {
     for (const TweenRecord::Step& step : r.steps)
         if (!step.isInterval && At(step.slot).id != 0 && At(step.slot).parent == static_cast<std::int64_t>(slot))
             Free(step.slot);
-    r = TweenRecord{};  // lets go of the plugin and the callbacks' captures
+    r.Reset();  // lets go of the plugin and the callbacks' captures
     if (++generations_[slot] == 0) generations_[slot] = 1;
     free_.push_back(slot);
 }
 
-void TweenPool::Call(std::function<void()>& callback, const char* what) {
+void TweenPool::Call(Callback& callback, const char* what) {
     if (!callback) return;
     // Called from a local: the callback may replace itself on its own tween.
-    std::function<void()> f = std::move(callback);
+    Callback f = std::move(callback);
     callback = nullptr;
     try {
         f();

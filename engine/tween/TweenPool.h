@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/TweenPlugin.h"
@@ -10,17 +12,31 @@
 namespace engine {
 
 // Every tween and sequence of one engine, and the state machine that advances them.
-// Records are reused: starting a tween may allocate, a frame's update does not.
+// Records are reused: a frame's update does not allocate, and neither does starting a
+// tween while the pool has a free record (it starts with room for kBlockSize and grows by
+// as many when more run at once), its plugin fits the record (every shortcut's does), its
+// callbacks fit a Callback and a sequence has no more than kStepsReserved steps.
 // Ended records stay readable (dead) until the end of the next update, then their
 // slot goes to a new tween under a new id, so old ids simply stop matching.
 class TweenPool {
 public:
-    TweenPool() = default;
+    static constexpr std::uint32_t kBlockSize = 64;
+    static constexpr std::size_t kStepsReserved = 4;
+
+    TweenPool();
     ~TweenPool();
     TweenPool(const TweenPool&) = delete;
     TweenPool& operator=(const TweenPool&) = delete;
 
     std::uint64_t AddTweener(std::unique_ptr<TweenPlugin> plugin, float duration);
+    // The same with the plugin built in the record.
+    template <class P, class... Args>
+    std::uint64_t EmplaceTweener(float duration, Args&&... args) {
+        TweenRecord& r = At(NewRecord(TweenRecord::Kind::Tweener));
+        SetDuration(r, duration);
+        r.plugin.Emplace<P>(std::forward<Args>(args)...);
+        return r.id;
+    }
     std::uint64_t AddSequence();
 
     // The record of a tween that has not ended, or null.
@@ -49,7 +65,10 @@ public:
 
 private:
     std::uint32_t NewRecord(TweenRecord::Kind kind);
-    TweenRecord& At(std::uint32_t slot) { return *records_[slot]; }
+    void Grow();
+    static void SetDuration(TweenRecord& r, float duration);
+    TweenRecord& At(std::uint32_t slot) { return blocks_[slot / kBlockSize][slot % kBlockSize]; }
+    const TweenRecord& At(std::uint32_t slot) const { return blocks_[slot / kBlockSize][slot % kBlockSize]; }
     const TweenRecord* FindLive(std::uint64_t id) const;
     TweenRecord* FindLive(std::uint64_t id);
     static std::uint32_t SlotOf(std::uint64_t id) { return static_cast<std::uint32_t>(id & 0xFFFFFFFFu); }
@@ -69,7 +88,7 @@ private:
     void Free(std::uint32_t slot);
     void Reclaim();
     void Sweep(std::vector<std::uint64_t>& ids);
-    void Call(std::function<void()>& callback, const char* what);
+    void Call(Callback& callback, const char* what);
 
     double FullDuration(const TweenRecord& r) const;
     long long LoopOf(const TweenRecord& r, double position) const;
@@ -79,9 +98,11 @@ private:
     double LoopStartTimeline(const TweenRecord& r, long long loop) const;
     double LoopEndTimeline(const TweenRecord& r, long long loop) const;
 
-    std::vector<std::unique_ptr<TweenRecord>> records_;  // by slot; a record never moves
-    std::vector<std::uint32_t> generations_;             // by slot
-    std::vector<std::uint32_t> free_;
+    // Records by slot, kBlockSize to a block, so that a record never moves.
+    std::vector<std::unique_ptr<TweenRecord[]>> blocks_;
+    std::uint32_t slotCount_ = 0;
+    std::vector<std::uint32_t> generations_;  // by slot
+    std::vector<std::uint32_t> free_;         // the next to use last
     // Top-level tweens by id, in the order they were made. Ids, not slots: an entry
     // whose record has gone (or whose slot was reused) no longer matches.
     std::vector<std::uint64_t> active_;

@@ -1,20 +1,20 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
-#include "engine/tween/TweenPlugin.h"
+#include "engine/tween/TweenPluginSlot.h"
 
 namespace engine {
 
 class Component;
 
 // One tween or sequence in the pool: its settings and where it is. Plain data; the
-// pool runs it and handles reach it by id.
+// pool runs it and handles reach it by id. It stays in its slot for good: a new tween
+// takes a free record after Reset, keeping the room of its step list.
 struct TweenRecord {
     enum class Kind { Tweener, Sequence };
 
@@ -44,9 +44,9 @@ struct TweenRecord {
     const void* target = nullptr;
     Ref<const Component> link;  // killed, without writing, once this is destroyed
     bool linked = false;        // a link was set (it reads as null once its target goes)
-    std::function<void()> onStart;
-    std::function<void()> onComplete;
-    std::unique_ptr<TweenPlugin> plugin;  // tweeners
+    Callback onStart;
+    Callback onComplete;
+    TweenPluginSlot plugin;               // tweeners
     std::vector<Step> steps;              // sequences
     bool laidOut = false;                 // sequences: the steps have their start times
     std::int64_t parent = kNoParent;      // slot of the sequence that runs this one
@@ -59,6 +59,36 @@ struct TweenRecord {
     bool beforeStart = false;  // in a sequence: rewound to before its start
     bool atEnd = false;    // reached its end (in a sequence: since it last moved back)
     bool dead = false;     // completed or killed
+
+    // Back to a free slot: every field as above, the plugin and the callbacks' captures let
+    // go of, the step list emptied but not shrunk.
+    void Reset() {
+        id = 0;
+        serial = 0;
+        kind = Kind::Tweener;
+        duration = 0;
+        delay = 0;
+        ease = Ease::Unset;
+        loops = 1;
+        loopType = LoopType::Restart;
+        unscaled = false;
+        target = nullptr;
+        link = nullptr;
+        linked = false;
+        onStart = nullptr;
+        onComplete = nullptr;
+        plugin.Reset();
+        steps.clear();
+        laidOut = false;
+        parent = kNoParent;
+        delayElapsed = 0;
+        position = 0;
+        timeline = 0;
+        started = false;
+        beforeStart = false;
+        atEnd = false;
+        dead = false;
+    }
 };
 
 }  // namespace engine

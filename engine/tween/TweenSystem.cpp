@@ -16,7 +16,10 @@ void TweenSystem::OnSceneUnloaded() { pool_->KillAll(); }
 Tween TweenSystem::Start(std::unique_ptr<TweenPlugin> plugin, float duration, const void* target,
                          const Component* link) {
     if (!plugin) return Refuse("no plugin to drive the tween");
-    const std::uint64_t id = pool_->AddTweener(std::move(plugin), duration);
+    return Made(pool_->AddTweener(std::move(plugin), duration), target, link);
+}
+
+Tween TweenSystem::Made(std::uint64_t id, const void* target, const Component* link) {
     TweenRecord* r = pool_->FindActive(id);
     r->target = target;
     r->link = link;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Sequence.h"
@@ -32,12 +33,16 @@ public:
     Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
              T end, float duration, const void* target = nullptr) {
         if (!getter || !setter) return Refuse("a value tween needs both a getter and a setter");
-        return Start(std::make_unique<ValueTweenPlugin<T>>(std::move(getter), std::move(setter), end), duration,
-                     target);
+        return Emplace<ValueTweenPlugin<T>>(duration, target, nullptr, std::move(getter), std::move(setter), end);
     }
-    // A tween driven by its own plugin (the Transform shortcuts use it).
+    // A tween driven by its own plugin.
     Tween Start(std::unique_ptr<TweenPlugin> plugin, float duration, const void* target = nullptr,
                 const Component* link = nullptr);
+    // The same with the plugin built from `args` in the tween's record (the shortcuts use it).
+    template <class P, class... Args>
+    Tween Emplace(float duration, const void* target, const Component* link, Args&&... args) {
+        return Made(pool_->EmplaceTweener<P>(duration, std::forward<Args>(args)...), target, link);
+    }
     Sequence CreateSequence();
 
     // Kills every tween whose target this is; returns how many.
@@ -53,6 +58,7 @@ public:
 
 private:
     static Tween Refuse(const char* why);
+    Tween Made(std::uint64_t id, const void* target, const Component* link);
 
     std::shared_ptr<TweenPool> pool_;  // shared only so handles can tell that it went
 };

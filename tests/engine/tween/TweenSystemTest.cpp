@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "AllocationCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -92,12 +94,12 @@ TEST_F(TweenSystemTest, FramesDoNotAllocate) {
         .AppendInterval(0.2f)
         .Append(DOLocalRotate(a, {0, 0, 0}, 0.5f).SetEase(Ease::OutBounce));
     DOLocalRotate(b, {360, 0, 0}, 0.5f, RotateMode::LocalAxisAdd).SetLoops(-1);
+    const long beforeStart = alloccount::Allocations();
     DOShakePosition(c, 0.5f, 0.5f);
+    EXPECT_GT(alloccount::Allocations() - beforeStart, 0);  // a shake's path is allocated (and the counter counts)
     DOMoveY(d, 0.25f, 0.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     int completed = 0;
-    const long beforeStart = alloccount::Allocations();
     DOScale(d, 2.0f, 0.6f).OnComplete([&] { ++completed; });
-    EXPECT_GT(alloccount::Allocations() - beforeStart, 0);  // starting may allocate (and the counter counts)
     tweens().OnAnimate(kFrame, kFrame);  // first frame: new tweens join the running list
 
     const long before = alloccount::Allocations();
@@ -105,6 +107,68 @@ TEST_F(TweenSystemTest, FramesDoNotAllocate) {
     EXPECT_EQ(alloccount::Allocations() - before, 0);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(pull.IsActive());
+}
+
+// What a quiet frame of the game starts: a lever's swing, a floating arrow, a panel
+// sliding into place, with callbacks that capture a little. Neither the first start nor a
+// start on reused records allocates, and the tweens still do their work.
+TEST_F(TweenSystemTest, StartingShortcutTweensAllocatesNothing) {
+    Transform& lever = engine.scene().CreateGameObject("Lever").transform();
+    Transform& arrow = engine.scene().CreateGameObject("Arrow").transform();
+    Transform& panel = engine.scene().CreateGameObject("Panel").transform();
+    int swings = 0;
+    Vec3 seen{0, 0, 0};
+    auto start = [&] {
+        Sequence swing = tweens().CreateSequence();
+        swing.Append(DOLocalRotate(lever, {-45, 0, 0}, 0.2f).SetEase(Ease::OutBack))
+            .AppendInterval(0.1f)
+            .Append(DOLocalRotate(lever, {0, 0, 0}, 0.2f))
+            .OnComplete([&swings] { ++swings; });
+        const Vec3 rest{1, 2, 3};
+        DOLocalRotate(arrow, {0, 90, 0}, 0.1f, RotateMode::LocalAxisAdd);
+        DOLookAt(arrow, {0, 0, 10}, 0.1f);
+        DOMoveY(arrow, 2, 0.3f).OnComplete([&seen, rest] { seen = rest; });
+        DOLocalMoveY(panel, -1, 0.3f);
+        DOScale(panel, 0.5f, 0.3f).OnStart([&seen] { seen = {0, 0, 0}; });
+    };
+    tweens();
+    engine.RunFrames(1);  // the service and the objects' first frame
+    const long before = alloccount::Allocations();
+    for (int round = 0; round < 3; ++round) {
+        start();
+        engine.RunFrames(40);
+    }
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
+    EXPECT_EQ(swings, 3);
+    EXPECT_EQ(seen, Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(arrow.position().y, 2.0f);
+    EXPECT_FLOAT_EQ(panel.localPosition().y, -1.0f);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 0.5f);
+    EXPECT_EQ(tweens().ActiveCount(), 0);
+}
+
+// More tweens at once than the pool had room for: it grows, and the tweens made before
+// keep their records and their handles.
+TEST_F(TweenSystemTest, MoreTweensThanThePoolsFirstRoomAllRunToTheirEnd) {
+    const int count = static_cast<int>(TweenPool::kBlockSize) * 2 + 7;
+    std::vector<float> values(static_cast<size_t>(count), 0.0f);
+    std::vector<Tween> handles;
+    int completed = 0;
+    for (int i = 0; i < count; ++i) {
+        float& v = values[static_cast<size_t>(i)];
+        handles.push_back(tweens()
+                              .To<float>([&v] { return v; }, [&v](float x) { v = x; }, static_cast<float>(i), 0.5f, &v)
+                              .OnComplete([&completed] { ++completed; }));
+    }
+    EXPECT_EQ(tweens().ActiveCount(), count);
+    EXPECT_TRUE(handles.front().IsActive());
+    EXPECT_EQ(tweens().Kill(&values[1]), 1);  // found by target in the first block
+    engine.RunFrames(40);
+    EXPECT_EQ(completed, count - 1);
+    EXPECT_FLOAT_EQ(values[0], 0.0f);
+    EXPECT_FLOAT_EQ(values[1], 0.0f);
+    for (int i = 2; i < count; ++i) EXPECT_FLOAT_EQ(values[static_cast<size_t>(i)], static_cast<float>(i)) << i;
+    EXPECT_EQ(tweens().ActiveCount(), 0);
 }
 
 }  // namespace
