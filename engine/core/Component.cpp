@@ -24,6 +24,9 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartDelayedCall(Callback call, float delay) {
+    return scene().StartDelayedCall(*this, std::move(call), delay);
+}
 void Component::StopRoutine(RoutineId id) { scene().StopRoutine(id); }
 void Component::StopAllRoutines() { scene().StopRoutinesOf(*this); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/LinkTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -42,6 +43,9 @@ public:
     // Timed routines owned by this component: they end when its object is deactivated
     // or it is destroyed, and go on while it is only disabled.
     RoutineId StartRoutine(Routine routine);
+    // A routine that only waits `delay` seconds of game time and then makes `call`,
+    // stopped the same way; it allocates nothing when the call's captures fit a Callback.
+    RoutineId StartDelayedCall(Callback call, float delay);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 

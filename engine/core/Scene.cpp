@@ -13,6 +13,9 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
     phases_[kFixedPhase].lacks = Component::kLacksFixedUpdate;
     phases_[kUpdatePhase].lacks = Component::kLacksUpdate;
     phases_[kLatePhase].lacks = Component::kLacksLateUpdate;
+    // Starting a routine, a delayed call or an operation call need not grow these.
+    routines_.reserve(kRoutinesReserved);
+    delayedCalls_.reserve(kDelayedCallsReserved);
 }
 
 Scene::~Scene() { UnloadAll(); }
@@ -319,14 +322,25 @@ void Scene::RunLateUpdate() { RunPhase(kLatePhase, &Component::LateUpdate, "late
 
 // ---- routines --------------------------------------------------------------
 
+Scene::RoutineSlot Scene::NewSlot(Component& owner) {
+    RoutineSlot slot;
+    slot.owner = &owner;
+    slot.id = nextRoutineId_++;
+    return slot;
+}
+
+bool Scene::CanStartRoutine(const Component& owner) const {
+    if (!owner.destroyed_ && owner.gameObject().activeInHierarchy()) return true;
+    Log::Error(owner.Describe() + ": a routine cannot start while its object is inactive");
+    return false;
+}
+
 RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
-    if (owner.destroyed_ || !owner.gameObject().activeInHierarchy()) {
-        Log::Error(owner.Describe() + ": a routine cannot start while its object is inactive");
-        return {};
-    }
+    if (!CanStartRoutine(owner)) return {};
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    routines_.push_back(RoutineSlot{&owner, h, nextRoutineId_++});
+    routines_.push_back(NewSlot(owner));
+    routines_.back().handle = h;
     RoutineId id{routines_.back().id};
     ResumeRoutine(routines_.size() - 1);
     return id;
@@ -356,26 +370,48 @@ void Scene::ResumeRoutine(size_t index) {
     }
 }
 
+RoutineId Scene::StartDelayedCall(Component& owner, Callback call, float delay) {
+    if (!CanStartRoutine(owner)) return {};
+    if (!call) return {};
+    // As a routine that waits: due at the same time, run in the same place of the pass.
+    routines_.push_back(NewSlot(owner));
+    routines_.back().call = std::move(call);
+    routines_.back().callAt = Time::time() + delay;
+    return RoutineId{routines_.back().id};
+}
+
+void Scene::StopSlot(RoutineSlot& slot) {
+    slot.call = nullptr;  // a running call was taken out of its slot first
+    if (!slot.handle) return;
+    slot.cancelled = true;
+    if (!slot.running) {
+        slot.handle.destroy();
+        slot.handle = {};
+    }
+}
+
 void Scene::StopRoutine(RoutineId id) {
     for (RoutineSlot& slot : routines_)
-        if (slot.id == id.value && slot.handle) {
-            slot.cancelled = true;
-            if (!slot.running) {
-                slot.handle.destroy();
-                slot.handle = {};
-            }
-        }
+        if (slot.id == id.value && slot.live()) StopSlot(slot);
 }
 
 void Scene::StopRoutinesOf(const Component& c) {
     for (RoutineSlot& slot : routines_)
-        if (slot.owner == &c && slot.handle) {
-            slot.cancelled = true;
-            if (!slot.running) {
-                slot.handle.destroy();
-                slot.handle = {};
-            }
-        }
+        if (slot.owner == &c && slot.live()) StopSlot(slot);
+}
+
+void Scene::RunDelayedCall(size_t index) {
+    // Out of its slot first: the call may start routines (the list grows) or stop its owner's.
+    Callback call = std::move(routines_[index].call);
+    routines_[index].call = nullptr;
+    Component& owner = *routines_[index].owner;
+    try {
+        call();
+    } catch (const std::exception& e) {
+        LogException(owner, "routine", e.what());
+    } catch (...) {
+        LogException(owner, "routine", "unknown exception");
+    }
 }
 
 void Scene::RunRoutines() {
@@ -383,6 +419,10 @@ void Scene::RunRoutines() {
     const int frame = Time::frameCount();
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (routines_[i].call) {
+            if (now >= routines_[i].callAt) RunDelayedCall(i);
+            continue;
+        }
         if (!routines_[i].handle) continue;
         const auto& p = routines_[i].handle.promise();
         bool ready = p.wait == Routine::Wait::Seconds ? now >= p.resumeAt
@@ -408,7 +448,7 @@ void Scene::RunRoutines() {
 void Scene::RunEndOfFrame() {
     if (!destroys_.empty()) RunDueDestroys();
     if (removalPending_) RemoveDestroyed();
-    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.live(); });
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return !c.owner; });
 }
 
@@ -440,7 +480,7 @@ void Scene::RemoveDestroyed() {
     }
     std::erase_if(added_, gone);
     std::erase_if(starts_, gone);
-    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.handle; });
+    std::erase_if(routines_, [](const RoutineSlot& s) { return !s.live(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     componentGraveyard_.clear();
     removalPending_ = false;

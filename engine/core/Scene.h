@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -113,12 +114,17 @@ private:
         unsigned char lacks = 0;  // the Component::kLacks* bit of this step
         bool holes = false;       // some entries are null
     };
+    // A coroutine, or a delayed call: a routine that would only wait and then call, kept
+    // without a coroutine frame so that starting one need not allocate.
     struct RoutineSlot {
-        Component* owner;
+        Component* owner = nullptr;
         Routine::Handle handle;
-        unsigned long long id;
+        unsigned long long id = 0;
         bool cancelled = false;
         bool running = false;
+        Callback call;
+        float callAt = 0;  // game time
+        bool live() const { return handle || call; }
     };
     struct DelayedCall {
         Ref<Component> owner;
@@ -148,6 +154,11 @@ private:
     void StopRoutinesOf(const Component& c);
     void ResumeRoutine(size_t index);
     RoutineId StartRoutine(Component& owner, Routine routine);
+    RoutineId StartDelayedCall(Component& owner, Callback call, float delay);
+    bool CanStartRoutine(const Component& owner) const;
+    RoutineSlot NewSlot(Component& owner);
+    void StopSlot(RoutineSlot& slot);
+    void RunDelayedCall(size_t index);
     void StopRoutine(RoutineId id);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
@@ -181,6 +192,8 @@ private:
     std::vector<Component*> awaitingActivation_;
     ScratchPool<GameObject*> objectLists_;
     ScratchPool<Component*> componentLists_;
+    static constexpr size_t kRoutinesReserved = 128;
+    static constexpr size_t kDelayedCallsReserved = 64;
     std::vector<RoutineSlot> routines_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<PendingDestroy> destroys_;

@@ -7,13 +7,8 @@
 
 ENGINE_DEFINE_TYPE(SetupManager, engine::Component) {}
 
-void Utility::Invoke(engine::Component& mb, std::function<void()> f, float delay) {
-    mb.StartRoutine(InvokeRoutine(std::move(f), delay));
-}
-
-engine::Routine Utility::InvokeRoutine(std::function<void()> f, float delay) {
-    co_await engine::WaitForSeconds{delay};
-    if (f) f();
+void Utility::Invoke(engine::Component& mb, engine::Callback f, float delay) {
+    mb.StartDelayedCall(std::move(f), delay);
 }
 
 bool Utility::HasLayerInParent(const engine::GameObject* obj, const std::string& layerName) {

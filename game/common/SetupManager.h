@@ -1,9 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -25,12 +24,10 @@ public:
     // Runs `f` once after `delay` seconds of game time, as a routine owned by `mb`:
     // never inside this call, and never if mb's object is deactivated or mb destroyed
     // first (disabling mb alone does not stop it). Each call runs on its own.
-    static void Invoke(engine::Component& mb, std::function<void()> f, float delay);
+    // Nothing is allocated for a call whose captures fit an engine::Callback.
+    static void Invoke(engine::Component& mb, engine::Callback f, float delay);
 
     // Whether obj or one of its ancestors is on the layer named layerName. An absent or
     // destroyed object, or a name the layer table does not hold, gives false.
     static bool HasLayerInParent(const engine::GameObject* obj, const std::string& layerName);
-
-private:
-    static engine::Routine InvokeRoutine(std::function<void()> f, float delay);
 };

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 // Uses every per-frame path: the three steps, a routine on game time, a routine on
-// frames and a delayed call that calls itself again.
+// frames, and a delayed call by name and one with a callable that each start themselves again.
 class Busy : public Component {
     ENGINE_TYPE(Busy)
 public:
@@ -20,12 +20,17 @@ public:
         ++ticks;
         Invoke("Again", 0);
     }
+    void CallAgain() {
+        ++ticks;
+        StartDelayedCall([this] { CallAgain(); }, 0.02f);
+    }
 
 protected:
     void Start() override {
         StartRoutine(OnTime());
         StartRoutine(OnFrames());
         Invoke("Again", 0);
+        CallAgain();
     }
     void FixedUpdate() override { ++ticks; }
     void Update() override { ++ticks; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Declare.h"
 #include "engine/core/Engine.h"
@@ -228,6 +231,84 @@ TEST_F(Routines, DelayedCallGoesOnWhileInactiveAndEndsWithTheOwner) {
     engine.scene().Destroy(&owner);
     engine.RunFrames(5);
     EXPECT_EQ(Owner::pings, 0);
+}
+
+// A delayed call is the routine that waits and then calls, without its coroutine: whatever
+// happens to its owner meanwhile, both end the same way.
+TEST(DelayedCalls, EndAsTheRoutineThatWaitsAndCallsWould) {
+    struct Case {
+        const char* what;
+        std::function<void(Owner&, RoutineId call, RoutineId routine)> meanwhile;
+        int runs;  // of each
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](Owner&, RoutineId, RoutineId) {}, 1},
+        {"owner disabled", [](Owner& o, RoutineId, RoutineId) { o.SetEnabled(false); }, 1},
+        {"object deactivated and activated again",
+         [](Owner& o, RoutineId, RoutineId) {
+             o.gameObject().SetActive(false);
+             o.gameObject().SetActive(true);
+         },
+         0},
+        {"owner destroyed", [](Owner& o, RoutineId, RoutineId) { o.scene().Destroy(&o); }, 0},
+        {"stopped by id",
+         [](Owner& o, RoutineId call, RoutineId routine) {
+             o.StopRoutine(call);
+             o.StopRoutine(routine);
+         },
+         0},
+        {"all routines stopped", [](Owner& o, RoutineId, RoutineId) { o.StopAllRoutines(); }, 0},
+        {"time stands still", [](Owner&, RoutineId, RoutineId) { Time::SetTimeScale(0); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        engine.SetFrameDelta(0.1f);
+        Owner& owner = engine.scene().CreateGameObject("Owner").AddComponent<Owner>();
+        int calls = 0, routines = 0;
+        const RoutineId call = owner.StartDelayedCall([&calls] { ++calls; }, 0.3f);
+        const RoutineId routine = owner.StartRoutine(After(0.3f, routines));
+        EXPECT_TRUE(call);
+        engine.RunFrames(1);
+        c.meanwhile(owner, call, routine);
+        engine.RunFrames(1);  // 0.2 s
+        EXPECT_EQ(calls, 0);  // not before its time
+        engine.RunFrames(5);
+        EXPECT_EQ(calls, c.runs);
+        EXPECT_EQ(routines, c.runs);
+        Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(Routines, DelayedCallsRunInTheirPlaceAmongRoutinesAndMayStartMore) {
+    Log::SetEchoToStderr(false);
+    LogCapture log;
+    std::vector<std::string> order;
+    Routine (*note)(std::vector<std::string>&, const char*) = [](std::vector<std::string>& out,
+                                                                 const char* name) -> Routine {
+        co_await WaitForSeconds{0.1f};
+        out.push_back(name);
+    };
+    owner.StartRoutine(note(order, "first routine"));
+    owner.StartDelayedCall(
+        [&] {
+            order.push_back("call");
+            // Enough that the scene's list grows while the call runs; they wait their turn.
+            for (int i = 0; i < 200; ++i) owner.StartDelayedCall([&order] { order.push_back("later"); }, 0);
+            throw std::runtime_error("valve stuck");
+        },
+        0.1f);
+    owner.StartRoutine(note(order, "second routine"));
+    engine.RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first routine", "call", "second routine"}));
+    EXPECT_TRUE(log.Contains("Owner (Owner): exception in routine: valve stuck"));
+    engine.RunFrames(1);
+    EXPECT_EQ(order.size(), 203u);
+
+    owner.gameObject().SetActive(false);
+    EXPECT_FALSE(owner.StartDelayedCall([] {}, 0));
+    EXPECT_TRUE(log.Contains("Owner (Owner): a routine cannot start while its object is inactive"));
+    Log::SetEchoToStderr(true);
 }
 
 TEST_F(Routines, DelayedCallOfAnUnknownOperationIsAnError) {
