@@ -1,5 +1,6 @@
 #include "engine/analytics/Analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -7,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +21,7 @@ struct State {
     bool sinkFailed = false;
     bool warnedEarlyEvent = false;
     unsigned long long sequence = 0;
+    std::string line;  // the record being written
 };
 
 State& TheState() {
@@ -29,19 +29,77 @@ State& TheState() {
     return state;
 }
 
-// UTC with milliseconds, e.g. 2024-05-01T12:00:00.123Z. The time of an event
-// record only; nothing in the game reads it.
-std::string UtcNow() {
+// UTC with milliseconds, e.g. 2024-05-01T12:00:00.123Z, into `text`. The time of an
+// event record only; nothing in the game reads it.
+std::string_view UtcNow(char (&text)[40]) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[40];
     const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
-    return text;
+    const int m = std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
+    return {text, n + static_cast<std::size_t>(std::max(m, 0))};
+}
+
+// The length of the well-formed UTF-8 sequence that starts `text`, or 0.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length;
+    char32_t code;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+// `text` as a JSON string: quoted, escaped, and a byte that is not UTF-8 replaced by U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(text.substr(i));
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(text, i, length);
+                i += length;
+            }
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+    out += '"';
 }
 
 void SinkFailed(State& s, const std::string& what) {
@@ -86,6 +144,7 @@ void Analytics::Activate(const AnalyticsConfig& config, const std::filesystem::p
         return;
     }
     s.reporting = true;
+    s.line.reserve(256);
     const std::optional<bool> asUpdate = config.firstActivationAsUpdate();
     Log::Info(std::string("Analytics: activated (first activation as update: ") +
               (asUpdate ? (*asUpdate ? "true" : "false") : "default") + ")");
@@ -106,8 +165,20 @@ void Analytics::ReportEvent(std::string_view name) {
         return;
     }
     if (!OpenSink(s)) return;
-    nlohmann::json record = {{"event", std::string(name)}, {"sequence", ++s.sequence}, {"time", UtcNow()}};
-    s.sink << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // One line, written into the same buffer each time: an event in a frame allocates nothing.
+    std::string& line = s.line;
+    line.clear();
+    line += "{\"event\":";
+    AppendJsonString(line, name);
+    char number[24];
+    std::snprintf(number, sizeof number, "%llu", ++s.sequence);
+    line += ",\"sequence\":";
+    line += number;
+    char time[40];
+    line += ",\"time\":\"";
+    line += UtcNow(time);
+    line += "\"}\n";
+    s.sink.write(line.data(), static_cast<std::streamsize>(line.size()));
     s.sink.flush();
     if (!s.sink) SinkFailed(s, "cannot be written");
 }

@@ -75,6 +75,35 @@ TEST_F(AnalyticsTest, ReportsEachEventAsOneJsonLineWithoutTheKey) {
     EXPECT_FALSE(LogLeaksKey(log, kTestKey));
 }
 
+// Each line is read back as JSON with the name as it was reported; a byte that is not
+// UTF-8 comes back as U+FFFD, and the record keeps its fields.
+TEST_F(AnalyticsTest, AnyEventNameMakesAWellFormedLine) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string readBack;
+    };
+    const std::vector<Case> cases = {
+        {"quote and backslash", "a\"b\\c", "a\"b\\c"},
+        {"control characters", "tab\there\nnew\x01", "tab\there\nnew\x01"},
+        {"UTF-8", "\xD0\xA3\xE2\x82\xAC\xF0\x9F\x9A\x82", "\xD0\xA3\xE2\x82\xAC\xF0\x9F\x9A\x82"},
+        {"a stray byte", "x\xFFy", "x\xEF\xBF\xBDy"},
+        {"a cut sequence at the end", "x\xE2\x82", "x\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"an overlong form", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    engine::Analytics::Activate(Config(kTestKey), sink());
+    for (const Case& c : cases) engine::Analytics::ReportEvent(c.name);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(events[i]["event"], cases[i].readBack);
+        EXPECT_EQ(events[i]["sequence"].get<size_t>(), i + 1);
+        EXPECT_EQ(events[i]["time"].get<std::string>().size(), std::string("2024-05-01T12:00:00.123Z").size());
+    }
+}
+
 TEST_F(AnalyticsTest, KeepsTheOptionsOfTheActivation) {
     engine::Analytics::Activate(Config(kTestKey), sink());
     ASSERT_NE(engine::Analytics::ActiveConfig(), nullptr);
