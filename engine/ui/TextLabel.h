@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,7 +13,10 @@ class TextLabel : public Component {
     ENGINE_TYPE(TextLabel)
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Copied into the label's own text, which keeps its room: a new text no longer than any
+    // before (or than ReserveText made room for) allocates nothing.
+    void SetText(std::string_view text) { text_.assign(text); }
+    void ReserveText(std::size_t length) { text_.reserve(length); }
 
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }

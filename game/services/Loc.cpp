@@ -6,3 +6,8 @@ std::string Loc::LookupValue(const std::string& lic) {
     const std::string* text = engine::Localization::Translate(lic);
     return text ? *text : lic;
 }
+
+std::string_view Loc::LookupView(std::string_view lic) {
+    const std::string* text = engine::Localization::Translate(lic);
+    return text ? std::string_view(*text) : lic;
+}

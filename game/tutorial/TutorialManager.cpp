@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Declare.h"
@@ -48,6 +49,14 @@ void TutorialManager::SetTasks(std::vector<TutorialTask> list) {
     for (const TutorialTask& task : tasks) hadTarget_.push_back(task.targetObject.get() != nullptr);
 }
 
+void TutorialManager::Start() {
+    // Room for the longest task line, so that showing a task allocates nothing.
+    if (!taskMessage) return;
+    std::size_t longest = 0;
+    for (const TutorialTask& task : tasks) longest = std::max(longest, Loc::LookupView(task.message).size());
+    taskMessage->ReserveText(longest);
+}
+
 void TutorialManager::SetTask() {
     SkipUnreachableTasks();
     const TutorialTask* task = GetCurrentTask();
@@ -55,7 +64,7 @@ void TutorialManager::SetTask() {
     if (GameObject* target = task->targetObject.get(); Alive(target) && tutorialArrow) tutorialArrow->SetTarget(target);
     if (!taskMessage) return;
     taskMessage->gameObject().SetActive(true);
-    taskMessage->SetText(Loc::LookupValue(task->message));
+    taskMessage->SetText(Loc::LookupView(task->message));
     shownTaskIndex_ = currentTaskIndex;
 }
 

@@ -37,6 +37,7 @@ public:
     void ShowAdviceMessage(const std::string& message, float duraction = 2);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -27,6 +27,16 @@ TEST_F(LocTest, GivesTheTranslationTheEmptyTextOrTheKeyItself) {
     EXPECT_EQ(Loc::LookupValue(""), "");
 }
 
+TEST_F(LocTest, TheViewGivesWhatTheCopyGives) {
+    for (const std::string key : {"Coal", "Fuel", "Oil", ""}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Loc::LookupView(key), Loc::LookupValue(key));
+    }
+    engine::Localization::SetCurrentLanguage("Russian");
+    EXPECT_EQ(Loc::LookupView("Coal"), "Уголь");
+    EXPECT_EQ(Loc::LookupView("Fuel"), "Fuel");
+}
+
 TEST_F(LocTest, NextLookupAfterALanguageChangeIsInTheNewLanguage) {
     EXPECT_EQ(Loc::LookupValue("Coal"), "Lump of coal");
     engine::Localization::SetCurrentLanguage("Russian");
