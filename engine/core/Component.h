@@ -60,6 +60,12 @@ protected:
     // Creation order: lower runs first when several components are created together.
     virtual int CreationOrder() const { return 0; }
 
+    // Once, when the component is made and a file's fields are set (at the end of the load
+    // or instantiation that made it), before its first Awake and whether or not its object is
+    // active. Work done here is work that its first activation need not do in a frame; it
+    // may not rely on other components having been prepared or woken. An exception counts
+    // as a failed creation.
+    virtual void Prepare() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -95,6 +101,7 @@ private:
     LinkId link_;
     unsigned long long sequence_ = 0;  // creation order among all components of the scene
     bool enabled_ = true;
+    bool prepared_ = false;
     bool awoken_ = false;
     bool failed_ = false;      // an exception left its creation step
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -156,10 +156,11 @@ void Scene::Register(Component& c) {
     if (unloading_) return;  // made by a last call while the scene goes: it never runs
     if (batchDepth_ > 0) {
         awaitingActivation_.push_back(&c);
-    } else if (c.gameObject().activeInHierarchy()) {
-        Component* one = &c;
-        Activate({&one, 1});
+        return;
     }
+    Component* one = &c;
+    Prepare({&one, 1});
+    if (c.gameObject().activeInHierarchy()) Activate({&one, 1});
 }
 
 void Scene::Index(Component& c) {
@@ -174,9 +175,28 @@ Scene::ActivationBatch::ActivationBatch(Scene& scene) : scene_(scene) { ++scene_
 
 Scene::ActivationBatch::~ActivationBatch() {
     if (--scene_.batchDepth_ > 0) return;
-    ScratchPool<Component*>::Borrowed list(scene_.componentLists_);
-    list->swap(scene_.awaitingActivation_);
-    scene_.Activate(*list);
+    {
+        ScratchPool<Component*>::Borrowed list(scene_.componentLists_);
+        list->swap(scene_.awaitingActivation_);
+        scene_.Prepare(*list);
+        scene_.Activate(*list);
+    }
+    // Switching on or destroying a subtree of what was made walks lists of its objects and
+    // components (an object has at least its transform), and queues its components' starts:
+    // room for the whole scene's.
+    const std::size_t all = scene_.all_.size();
+    scene_.objectLists_.Reserve(2, all);
+    scene_.componentLists_.Reserve(2, all);
+    if (scene_.starts_.capacity() < all) scene_.starts_.reserve(std::max(all, 2 * scene_.starts_.capacity()));
+}
+
+// The list may also hold components made earlier and activated during the batch.
+void Scene::Prepare(std::span<Component*> list) {
+    for (Component* c : list) {
+        if (c->prepared_ || c->destroyed_ || &c->transform() == c) continue;
+        c->prepared_ = true;
+        if (!Guard(*c, "creation", [&] { c->Prepare(); })) c->failed_ = true;
+    }
 }
 
 void Scene::Activate(std::span<Component*> list) {

@@ -142,6 +142,7 @@ private:
     void Index(Component& c);
     void OnBecameActive(GameObject& root);   // root and its subtree became active in the hierarchy
     void OnBecameInactive(GameObject& root);
+    void Prepare(std::span<Component*> components);
     void Activate(std::span<Component*> components);  // sorts them into creation order
     void CallEnable(Component& c);
     void CallDisable(Component& c);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,14 @@ public:
         ScratchPool& pool_;
         std::vector<T> list_;
     };
+
+    // At least `lists` free lists, each with room for `capacity` entries, so that walks up
+    // to that size allocate nothing even the first time.
+    void Reserve(std::size_t lists, std::size_t capacity) {
+        if (free_.size() < lists) free_.resize(lists);
+        for (std::vector<T>& l : free_)
+            if (l.capacity() < capacity) l.reserve(std::max(capacity, 2 * l.capacity()));
+    }
 
 private:
     std::vector<std::vector<T>> free_;
