@@ -32,14 +32,25 @@ ENGINE_DEFINE_TYPE(Animator, Component) {
 }
 
 Animator::Animator() = default;
-Animator::~Animator() = default;
+
+Animator::~Animator() {
+    if (!expected_) return;
+    if (auto* system = scene().engine().FindService<AnimatorSystem>()) system->Unexpect();
+}
 
 void Animator::CheckFields() const {
     if (!std::isfinite(speed_) || speed_ < 0) throw FieldError("speed must be a finite number of 0 or more", "/speed");
 }
 
-void Animator::Awake() {
+// The play state and the behaviours are made with the animator, so that switching its object
+// on for the first time makes nothing.
+void Animator::Prepare() {
     Build();
+    scene().engine().Service<AnimatorSystem>().Expect();
+    expected_ = true;
+}
+
+void Animator::Awake() {
     scene().engine().Service<AnimatorSystem>().Add(*this);
     registered_ = true;
 }

@@ -63,6 +63,7 @@ public:
     void Advance(float dt);
 
 protected:
+    void Prepare() override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -93,6 +94,7 @@ private:
     std::vector<size_t> behaviourStart_;  // per state, into behaviours_; one more at the end
     mutable std::set<std::string, std::less<>> warned_;  // names already warned about
     bool registered_ = false;
+    bool expected_ = false;  // counted by the animation system, which keeps room for it
     int calling_ = 0;  // behaviour and event calls under way
 };
 

@@ -34,6 +34,15 @@ void AnimatorSystem::Remove(Animator& animator) {
         animators_.erase(it);
 }
 
+void AnimatorSystem::Expect() {
+    ++expected_;
+    if (expected_ > animators_.capacity()) animators_.reserve(std::max(expected_, 2 * animators_.capacity()));
+}
+
+void AnimatorSystem::Unexpect() {
+    if (expected_ > 0) --expected_;
+}
+
 size_t AnimatorSystem::Count() const {
     return static_cast<size_t>(std::count_if(animators_.begin(), animators_.end(), [](const Animator* a) { return a; }));
 }

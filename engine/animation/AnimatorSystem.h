@@ -21,10 +21,15 @@ public:
     void Add(Animator& animator);
     void Remove(Animator& animator);
     size_t Count() const;  // animators that have joined and not left
+    // An animator that may join later: the list keeps room for every one, so that joining
+    // allocates nothing. Unexpect when it is gone.
+    void Expect();
+    void Unexpect();
 
 private:
     std::vector<Animator*> animators_;  // null where one left during the step
     bool advancing_ = false;
+    size_t expected_ = 0;
 };
 
 }  // namespace engine

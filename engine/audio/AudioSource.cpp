@@ -100,10 +100,14 @@ float AudioSource::effectiveVolume() const {
     return group ? volume_ * mixer_->GetGroupVolume(*group) : volume_;
 }
 
+// Room for the first requests and sounds, so that neither switching the source on nor
+// playing one allocates.
+void AudioSource::Prepare() {
+    requests_.reserve(16);
+    oneShotEnds_.reserve(8);
+}
+
 void AudioSource::OnEnable() {
-    // Room for the first requests and sounds, so that playing one allocates nothing.
-    if (requests_.capacity() == 0) requests_.reserve(16);
-    if (oneShotEnds_.capacity() == 0) oneShotEnds_.reserve(8);
     if (playOnAwake_ && clip_) Play();
 }
 

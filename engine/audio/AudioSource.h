@@ -54,6 +54,7 @@ public:
     void ClearRequests() { requests_.clear(); }
 
 protected:
+    void Prepare() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -32,6 +32,16 @@ void NavMeshAgent::SetAngularSpeed(float v) { angularSpeed_ = Checked("angularSp
 void NavMeshAgent::SetAcceleration(float v) { acceleration_ = Checked("acceleration", v); }
 void NavMeshAgent::SetStoppingDistance(float v) { stoppingDistance_ = Checked("stoppingDistance", v); }
 
+NavMeshAgent::~NavMeshAgent() {
+    if (!expected_) return;
+    if (NavMeshWorld* w = world()) w->UnexpectAgent();
+}
+
+void NavMeshAgent::Prepare() {
+    scene().engine().Service<NavMeshWorld>().ExpectAgent();
+    expected_ = true;
+}
+
 void NavMeshAgent::OnEnable() { handle_ = scene().engine().Service<NavMeshWorld>().EnableAgent(*this, handle_); }
 
 void NavMeshAgent::OnDisable() {

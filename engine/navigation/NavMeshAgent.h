@@ -19,6 +19,9 @@ class NavMeshWorld;
 class NavMeshAgent final : public Component {
     ENGINE_TYPE(NavMeshAgent)
 public:
+    NavMeshAgent() = default;
+    ~NavMeshAgent() override;
+
     // Settings; each setter refuses a negative or non-finite value (std::invalid_argument).
     float speed() const { return speed_; }                  // (m/s) top speed along the path
     void SetSpeed(float metresPerSecond);
@@ -51,6 +54,7 @@ public:
     Vec3 velocity() const;  // (m/s)
 
 protected:
+    void Prepare() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -65,6 +69,7 @@ private:
     bool updateRotation_ = true;
     bool isStopped_ = false;
     NavHandle handle_;
+    bool expected_ = false;  // counted by the navigation world, which keeps room for it
 };
 
 }  // namespace engine

@@ -295,7 +295,10 @@ NavHandle NavMeshWorld::AddSurface(NavMeshSurface& surface) {
             slot = i;
             break;
         }
-    if (slot == surfaces_.size()) surfaces_.emplace_back();
+    if (slot == surfaces_.size()) {
+        surfaces_.emplace_back();
+        deltas_.reserve(surfaces_.capacity());  // one per surface when following the origin
+    }
     SurfaceRecord& s = surfaces_[slot];
     s = SurfaceRecord{};
     s.surface = &surface;
@@ -376,6 +379,15 @@ NavHandle NavMeshWorld::EnableAgent(NavMeshAgent& agent, NavHandle current) {
     }
     a->active = true;  // placed at the next step
     return current;
+}
+
+void NavMeshWorld::ExpectAgent() {
+    ++expectedAgents_;
+    if (expectedAgents_ > agents_.capacity()) agents_.reserve(std::max(expectedAgents_, 2 * agents_.capacity()));
+}
+
+void NavMeshWorld::UnexpectAgent() {
+    if (expectedAgents_ > 0) --expectedAgents_;
 }
 
 void NavMeshWorld::DisableAgent(NavHandle handle) {

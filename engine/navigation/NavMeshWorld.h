@@ -68,6 +68,10 @@ public:
     // Joins the crowd at the next step (a new record, or the one `current` names).
     NavHandle EnableAgent(NavMeshAgent& agent, NavHandle current);
     void DisableAgent(NavHandle handle);  // leaves the crowd, keeps its path
+    // An agent that may be enabled later: the records keep room for every one, so that
+    // enabling it allocates nothing. Unexpect when it is gone.
+    void ExpectAgent();
+    void UnexpectAgent();
     void RemoveAgent(NavHandle& handle);
     bool SetDestination(NavHandle handle, Vec3 point);
     void ResetPath(NavHandle handle);
@@ -117,6 +121,7 @@ private:
     unsigned nextGeneration_ = 1;
     std::vector<SurfaceRecord> surfaces_;
     std::vector<AgentRecord> agents_;
+    size_t expectedAgents_ = 0;
     // Reused by building and by following the origin.
     NavGeometry geometry_;
     std::vector<Collider*> colliders_;

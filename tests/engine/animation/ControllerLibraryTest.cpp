@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationCount.h"
 #include "AnimatorFixture.h"
 #include "engine/animation/ControllerError.h"
 #include "engine/animation/RegisterAnimationTypes.h"
@@ -44,6 +45,27 @@ TEST_F(ControllerFiles, AreReadOnceAndSharedByTheirAnimators) {
     engine.RunFrames(2);
     EXPECT_TRUE(a->IsInState("Walk"));
     EXPECT_TRUE(b->IsInState("Idle"));
+}
+
+// Made with its play state and behaviours: parameters set before its object is first
+// switched on are kept, and switching it on makes nothing.
+TEST_F(ControllerFiles, AnAnimatorLoadedInactiveIsReadyBeforeItsObjectIsSwitchedOn) {
+    SceneLoader::LoadJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "active": false, "components": [{"type": "Animator", "fields": {"controller": "Walker"}}]}]})"),
+                          "scene.json");
+    GameObject& a = *engine.scene().FindObjectByName("A", true);
+    auto* animator = a.GetComponent<Animator>();
+    animator->SetBool("Go", true);
+    EXPECT_TRUE(animator->GetBool("Go"));
+    engine.RunFrames(2);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "an inactive animator stands still";
+
+    const long before = alloccount::Allocations();
+    a.SetActive(true);
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
+    engine.RunFrames(2);
+    EXPECT_TRUE(animator->GetBool("Go"));
+    EXPECT_TRUE(animator->IsInState("Walk"));
 }
 
 TEST_F(ControllerFiles, BadOnesStopTheSceneNamingBothFiles) {
