@@ -24,8 +24,11 @@ static_assert(sizeof(Header) <= kHeader);
 
 // Freed blocks of each class, linked through their first bytes.
 std::array<void*, kClasses> freeLists{};
+std::array<size_t, kClasses> freeCounts{};
 bool installed = false;
 size_t blocks = 0;
+
+size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
 
 Header* HeaderOf(void* p) { return static_cast<Header*>(static_cast<void*>(static_cast<char*>(p) - kHeader)); }
 
@@ -39,12 +42,25 @@ void BulletMemory::Install() {
 
 size_t BulletMemory::heapBlocks() { return blocks; }
 
+void BulletMemory::Reserve(size_t size, size_t count) {
+    if (size > kPooled) return;
+    const size_t sizeClass = ClassOf(size);
+    while (freeCounts[sizeClass] < count) {
+        ++blocks;
+        void* raw = ::operator new(kHeader + (sizeClass + 1) * kStep);
+        *static_cast<void**>(raw) = freeLists[sizeClass];
+        freeLists[sizeClass] = raw;
+        ++freeCounts[sizeClass];
+    }
+}
+
 void* BulletMemory::Allocate(size_t size, int alignment) {
     if (size <= kPooled && static_cast<size_t>(alignment) <= kHeader) {
-        const size_t sizeClass = (size == 0 ? 0 : (size - 1) / kStep);
+        const size_t sizeClass = ClassOf(size);
         void* raw = freeLists[sizeClass];
         if (raw) {
             freeLists[sizeClass] = *static_cast<void**>(raw);
+            --freeCounts[sizeClass];
         } else {
             ++blocks;
             raw = ::operator new(kHeader + (sizeClass + 1) * kStep);
@@ -72,6 +88,7 @@ void BulletMemory::Free(void* p) {
     }
     *static_cast<void**>(h.raw) = freeLists[static_cast<size_t>(h.sizeClass)];
     freeLists[static_cast<size_t>(h.sizeClass)] = h.raw;
+    ++freeCounts[static_cast<size_t>(h.sizeClass)];
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ public:
     static void Install();
     // How many blocks it took from operator new so far.
     static size_t heapBlocks();
+    // Keeps at least `count` free blocks that fit `size` bytes (allocating the missing ones
+    // now), so that as many of Bullet's allocations of that size later take none from the
+    // heap. Sizes past the kept range are ignored.
+    static void Reserve(size_t size, size_t count);
 
 private:
     static void* Allocate(size_t size, int alignment);

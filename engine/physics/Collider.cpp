@@ -49,12 +49,21 @@ void Collider::ShapeChanged() {
     if (world_) world_->ShapeChanged(record_);
 }
 
-void Collider::OnEnable() {
-    if (isInWorld()) return;
+// The record, its shape and its Bullet object are made with the collider, so that
+// switching its object on makes nothing.
+void Collider::Prepare() {
     world_ = &scene().engine().Service<PhysicsWorld>();
-    record_ = world_->Add(*this);
+    record_ = world_->Create(*this);
 }
 
-void Collider::OnDisable() { Leave(); }
+void Collider::OnEnable() {
+    if (!world_) world_ = &scene().engine().Service<PhysicsWorld>();
+    if (!world_->Exists(record_)) record_ = world_->Create(*this);
+    world_->Join(record_);
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->Withdraw(record_);
+}
 
 }  // namespace engine

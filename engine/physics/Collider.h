@@ -41,6 +41,7 @@ public:
     std::unique_ptr<btCollisionShape> CreateShape(Vec3 scale) const;
 
 protected:
+    void Prepare() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -56,7 +57,7 @@ private:
     Vec3 center_{0, 0, 0};
     unsigned long long creationIndex_;
     PhysicsWorld* world_ = nullptr;  // the engine's, once it has joined
-    RecordHandle<ColliderRecord> record_;  // what the world keeps for it while it is in
+    RecordHandle<ColliderRecord> record_;  // what the world keeps for it, in or out of it
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ struct ColliderRecord final : Transform::Listener {
     std::unique_ptr<btCollisionShape> shape;     // convex
     std::unique_ptr<btCollisionObject> object;   // static colliders and the triggers of bodies
     bool objectInWorld = false;
+    bool joined = false;      // in the world: listening to its transform, placed
+    bool shapeStale = false;  // the shape changed while it was out of the world
     Vec3 syncedScale{1, 1, 1};
     Vec3 syncedPosition{0, 0, 0};  // world pose of the shape, or its pose in the body
     Quat syncedRotation = IdentityQuat();

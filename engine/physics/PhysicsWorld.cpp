@@ -95,6 +95,8 @@ PhysicsWorld::PhysicsWorld(Engine&) {
     // large moving triggers among many bodies spent most of a step there. Pairs stay a
     // superset of the true overlaps: the narrow phase still decides every contact.
     broadphase_->setVelocityPrediction(0.5f);
+    // The trees' search stack starts at 128 entries on first use, past what Bullet's memory keeps.
+    for (btDbvt& tree : broadphase_->m_sets) tree.m_stkStack.reserve(256);
     solver_ = std::make_unique<ReservedSolver>();
     // Static colliders are re-bounded here when they move, not in every step.
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -118,7 +120,9 @@ void PhysicsWorld::OnSceneUnload(Scene&) { DetachAll(); }
 // The scene is going: let go of every component at once, without contact calls. The
 // pairs go first, so that each object leaves without a search through them.
 void PhysicsWorld::DetachAll() {
-    colliders_.ForEach([](ColliderRecord& c) { c.collider.transform().RemoveListener(c); });
+    colliders_.ForEach([](ColliderRecord& c) {
+        if (c.joined) c.collider.transform().RemoveListener(c);
+    });
     bodies_.ForEach([](BodyRecord& rb) { rb.rigidbody.transform().RemoveListener(rb); });
     struct All final : btOverlapCallback {
         bool processOverlap(btBroadphasePair&) override { return true; }
@@ -131,6 +135,7 @@ void PhysicsWorld::DetachAll() {
     while (objects.size() > 0) world_->removeCollisionObject(objects[objects.size() - 1]);
     colliders_.FreeAll();
     bodies_.FreeAll();
+    withdrawn_ = 0;
     bodyList_.clear();
     queuedBodies_.clear();
     queuedColliders_.clear();
@@ -392,30 +397,82 @@ void PhysicsWorld::CollectColliders(const Transform& t, std::vector<ColliderReco
         if (child->watched() && !BodyOn(*child)) CollectColliders(*child, out);
 }
 
-PhysicsWorld::ColliderHandle PhysicsWorld::Add(Collider& collider) {
+PhysicsWorld::ColliderHandle PhysicsWorld::Create(Collider& collider) {
     auto [handle, record] = colliders_.Create(*this, collider);
     ColliderRecord& c = *record;
     c.handle = handle;
-    Transform& t = collider.transform();
-    t.AddListener(c);
-    c.syncedScale = t.lossyScale();
+    c.syncedScale = collider.transform().lossyScale();
     c.shape = collider.CreateShape(c.syncedScale);
-    Place(c, FindBody(t));
+    c.object = std::make_unique<btCollisionObject>();
+    ++withdrawn_;
+    KeepRoomToJoin();
     return handle;
+}
+
+// Joining puts a Bullet object in the world's list and a broad-phase entry (a proxy and two
+// tree nodes) in its tree: the list has room for every record, and Bullet's memory keeps
+// blocks for every record out of the world, so that switching a collider on allocates nothing.
+void PhysicsWorld::KeepRoomToJoin() {
+    auto& objects = world_->getCollisionObjectArray();
+    const int records = static_cast<int>(colliders_.size() + bodies_.size());
+    if (records > objects.capacity()) objects.reserve(std::max(records, 2 * objects.capacity()));
+    BulletMemory::Reserve(sizeof(btDbvtProxy), withdrawn_);
+    BulletMemory::Reserve(sizeof(btDbvtNode), 2 * withdrawn_);
+    // Bullet's working arrays (the islands' bodies and contacts, the solver's lists, the
+    // contacts of a pair) double as they grow, freeing the smaller block: blocks of every
+    // doubling, kept while colliders are made, let them grow in the first steps after.
+    for (size_t size = 16; size <= 1024; size *= 2) BulletMemory::Reserve(size, 8);
+}
+
+void PhysicsWorld::Join(ColliderHandle h) {
+    ColliderRecord* record = colliders_.Get(h);
+    if (!record || record->joined) return;
+    ColliderRecord& c = *record;
+    c.joined = true;
+    --withdrawn_;
+    Transform& t = c.collider.transform();
+    t.AddListener(c);
+    if (c.shapeStale || t.lossyScale() != c.syncedScale) {
+        c.shapeStale = false;
+        c.syncedScale = t.lossyScale();
+        c.shape = c.collider.CreateShape(c.syncedScale);
+    }
+    Place(c, FindBody(t));
+}
+
+void PhysicsWorld::Withdraw(ColliderHandle h) {
+    ColliderRecord* c = colliders_.Get(h);
+    if (!c || !c->joined) return;
+    Unplace(*c);
+    c->collider.transform().RemoveListener(*c);
+    if (c->queued) std::erase(queuedColliders_, c);
+    c->queued = false;
+    c->hierarchyChanged = false;
+    contacts_->Forget(*c);
+    c->joined = false;
+    ++withdrawn_;
 }
 
 void PhysicsWorld::Remove(ColliderHandle h) {
     ColliderRecord* c = colliders_.Get(h);
     if (!c) return;
-    Unplace(*c);
-    c->collider.transform().RemoveListener(*c);
-    if (c->queued) std::erase(queuedColliders_, c);
-    contacts_->Forget(*c);
+    Withdraw(h);
+    --withdrawn_;
     colliders_.Free(h);
 }
 
+bool PhysicsWorld::Contains(ColliderHandle h) const {
+    const ColliderRecord* c = colliders_.Get(h);
+    return c && c->joined;
+}
+
 void PhysicsWorld::ShapeChanged(ColliderHandle h) {
-    if (ColliderRecord* c = colliders_.Get(h)) Rebuild(*c);
+    ColliderRecord* c = colliders_.Get(h);
+    if (!c) return;
+    if (c->joined)
+        Rebuild(*c);
+    else
+        c->shapeStale = true;  // made again when it joins
 }
 
 void PhysicsWorld::Rebuild(ColliderRecord& c) {
@@ -460,7 +517,6 @@ void PhysicsWorld::Unplace(ColliderRecord& c) {
 }
 
 void PhysicsWorld::AddObject(ColliderRecord& c) {
-    if (!c.object) c.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c.object;
     o.setCollisionShape(c.shape.get());
     o.setUserPointer(&c);

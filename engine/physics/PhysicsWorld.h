@@ -80,17 +80,22 @@ public:
     int OverlapCapsule(Vec3 point1, Vec3 point2, float radius, std::span<Collider*> results,
                        const QueryFilter& filter);
 
-    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    int colliderCount() const { return static_cast<int>(colliders_.size() - withdrawn_); }  // in the world
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
     // ---- for Collider and Rigidbody: they join, change and leave by handle -----
     using ColliderHandle = RecordHandle<ColliderRecord>;
     using BodyHandle = RecordHandle<BodyRecord>;
 
-    ColliderHandle Add(Collider& c);
-    void Remove(ColliderHandle c);        // no effect once gone
+    // A collider's record is made once, with its shape and Bullet object, and kept while the
+    // collider is disabled: it joins and withdraws from the world without making anything.
+    ColliderHandle Create(Collider& c);  // not in the world yet
+    void Join(ColliderHandle c);          // into the world, where its transform is now
+    void Withdraw(ColliderHandle c);      // out of the world, the record kept
+    void Remove(ColliderHandle c);        // the record freed; no effect once gone
     void ShapeChanged(ColliderHandle c);  // shape, centre or trigger flag
-    bool Contains(ColliderHandle c) const { return colliders_.Get(c) != nullptr; }
+    bool Exists(ColliderHandle c) const { return colliders_.Get(c) != nullptr; }
+    bool Contains(ColliderHandle c) const;  // in the world
     Rigidbody* AttachedBody(ColliderHandle c) const;
 
     BodyHandle Add(Rigidbody& rb);
@@ -119,6 +124,7 @@ private:
     void Place(ColliderRecord& c, BodyRecord* rb, bool rebuild = true);
     void Unplace(ColliderRecord& c);
     void Rebuild(ColliderRecord& c);
+    void KeepRoomToJoin();
     void AddObject(ColliderRecord& c);
     void RemoveObject(ColliderRecord& c);
     void AddBodyToWorld(BodyRecord& rb);
@@ -161,6 +167,7 @@ private:
     std::vector<ColliderRecord*> adopted_;         // scratch of Add(Rigidbody)
     std::vector<OverlapHit> overlapScratch_;
     std::vector<ColliderRecord*> wokenStatics_;
+    std::size_t withdrawn_ = 0;  // records out of the world
     Vec3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
     unsigned stamp_ = 1;      // this sync's mark on what was moved from outside

@@ -80,6 +80,53 @@ TEST(Allocation, StepsAndQueriesAllocateNothingOnceWarm) {
     EXPECT_GT(counter.exits, 10);
 }
 
+// A group that a file made inactive is switched on for the first time, then off and on;
+// so is a collider of a body that is already in the world.
+TEST(Allocation, SwitchingCollidersOnAndOffAllocatesNothing) {
+    PhysicsTestScene s;
+    s.Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& cart = s.Object("cart", {0, 1, 0});
+    s.Body(cart, true);
+    cart.AddComponent<BoxCollider>();
+    GameObject* group;
+    GameObject* load;
+    {
+        Scene::ActivationBatch batch(s.scene());
+        group = &s.scene().CreateGameObject("group");
+        group->SetActive(false);
+        for (int i = 0; i < 8; ++i) {
+            GameObject& g = s.scene().CreateGameObject("part", &group->transform());
+            g.transform().SetPosition({static_cast<float>(i) * 3 - 12, 1, 6});
+            g.AddComponent<BoxCollider>().SetIsTrigger(i % 3 == 0);
+        }
+        load = &s.scene().CreateGameObject("load", &cart.transform());
+        load->SetActive(false);
+        load->AddComponent<SphereCollider>();
+    }
+    s.Steps(5);
+    const int before = s.world().colliderCount();
+
+    load->SetActive(true);  // a body's list of parts may grow the first time
+    const long allocations = alloccount::Allocations();
+    group->SetActive(true);
+    EXPECT_EQ(alloccount::Allocations() - allocations, 0) << "switched on the first time";
+    EXPECT_EQ(s.world().colliderCount(), before + 9);
+    EXPECT_EQ(load->GetComponent<SphereCollider>()->attachedRigidbody(), cart.GetComponent<Rigidbody>());
+    s.Steps(5);
+
+    const long again = alloccount::Allocations();
+    for (int i = 0; i < 3; ++i) {
+        group->SetActive(false);
+        load->SetActive(false);
+        s.Steps(1);
+        group->SetActive(true);
+        load->SetActive(true);
+        s.Steps(1);
+    }
+    EXPECT_EQ(alloccount::Allocations() - again, 0) << "switched off and on";
+    EXPECT_EQ(s.world().colliderCount(), before + 9);
+}
+
 // The player's frame: free the capsule, find the ground, walk; against a wall, up a
 // step and down again, on a floor that rolls along under it.
 TEST(Allocation, ACharacterFrameAllocatesNothingOnceWarm) {

@@ -339,5 +339,55 @@ TEST_F(Query, DisabledAndInactiveCollidersAreNotInTheWorld) {
     EXPECT_EQ(world().colliderCount(), 0);
 }
 
+// A collider out of the world keeps its record; whatever changed meanwhile holds once it is back.
+TEST_F(Query, AColliderSwitchedBackOnIsWhereAndAsLargeAsItIsNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(BoxCollider& box, GameObject& body);
+        Vec3 rayOrigin;  // a ray along +z from here hits the box at `distance`
+        float distance;
+        bool onBody;
+    };
+    const Case cases[] = {
+        {"nothing", [](BoxCollider&, GameObject&) {}, {0, 0, 0}, 4.5f, false},
+        {"size", [](BoxCollider& b, GameObject&) { b.SetSize({3, 3, 3}); }, {0, 0, 0}, 3.5f, false},
+        {"centre", [](BoxCollider& b, GameObject&) { b.SetCenter({0, 0, -2}); }, {0, 0, 0}, 2.5f, false},
+        {"scale", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({1, 1, 5}); }, {0, 0, 0}, 2.5f, false},
+        {"position", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({8, 0, 5}); }, {8, 0, 0}, 4.5f, false},
+        {"parent with a body",
+         [](BoxCollider& b, GameObject& body) { b.transform().SetParent(&body.transform(), true); }, {0, 0, 0}, 4.5f,
+         true},
+    };
+    GameObject& body = Object("body", {0, 0, 20});
+    Body(body, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto& box = Box("box", {0, 0, 5}, {1, 1, 1});
+        GameObject& g = box.gameObject();
+        for (bool byObject : {false, true}) {
+            if (byObject)
+                g.SetActive(false);
+            else
+                box.SetEnabled(false);
+            EXPECT_FALSE(box.isInWorld());
+            c.apply(box, body);
+            world().SyncTransforms();
+            RaycastHit hit;
+            EXPECT_FALSE(Physics::Raycast(c.rayOrigin, {0, 0, 1}, 100, hit) && hit.collider == &box);
+            if (byObject)
+                g.SetActive(true);
+            else
+                box.SetEnabled(true);
+            ASSERT_TRUE(box.isInWorld());
+            ASSERT_TRUE(Physics::Raycast(c.rayOrigin, {0, 0, 1}, 100, hit));
+            EXPECT_EQ(hit.collider, &box);
+            EXPECT_NEAR(hit.distance, c.distance, kTol);
+            EXPECT_EQ(box.attachedRigidbody() != nullptr, c.onBody);
+        }
+        scene().DestroyImmediate(&g);
+    }
+    EXPECT_EQ(world().colliderCount(), 0);
+}
+
 }  // namespace
 }  // namespace physicstest
