@@ -9,16 +9,16 @@ namespace Quillet {
 void FromAny::Inject(engine::Object& target, const engine::InjectDecl& field) const {
     const engine::Scene& scene = SceneOf(target);
     const engine::TypeInfo& type = GetDependencyType(field);
-    std::vector<engine::Component*> found;
+    Found found(Scratch());
     if (field.isArray) {
-        scene.FindObjectsByType(type, found, true);
+        scene.FindObjectsByType(type, *found, true);
     } else if (engine::Component* c = scene.FindAnyObjectByType(type, true)) {
-        found.push_back(c);
+        found->push_back(c);
     }
-    if (found.empty())
+    if (found->empty())
         throw std::runtime_error("[" + ToString() + "] No object with a " + DescribeFieldType(field) + " found for " +
                                  DescribeTarget(target));
-    Store(target, field, found);
+    Store(target, field, *found);
 }
 
 }  // namespace Quillet

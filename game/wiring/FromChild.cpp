@@ -35,10 +35,10 @@ void FromChild::Inject(engine::Object& target, const engine::InjectDecl& field) 
         InjectFromSubtrees(self, target, field);
         return;
     }
-    std::vector<engine::Component*> found;
+    Found found(Scratch());
     engine::Transform* child = order_ > 1 ? self.transform().GetChild(order_ - 1) : nullptr;
-    if (!child || !FindDependency(*child, field, found)) ThrowNotFoundException(field, self.Describe(), target);
-    Store(target, field, found);
+    if (!child || !FindDependency(*child, field, *found)) ThrowNotFoundException(field, self.Describe(), target);
+    Store(target, field, *found);
 }
 
 void FromChild::InjectFromChildren(engine::Component& self, engine::Object& target,
@@ -48,23 +48,23 @@ void FromChild::InjectFromChildren(engine::Component& self, engine::Object& targ
         throw std::runtime_error("[" + ToString() + "] No valid children of order " + std::to_string(order_) +
                                  " for " + self.name());
     const std::vector<engine::Component*> sources(children.begin(), children.end());
-    std::vector<engine::Component*> found;
-    if (!TryGetDependency(sources, field, found)) ThrowNotFoundException(field, self.Describe(), target);
-    Store(target, field, found);
+    Found found(Scratch());
+    if (!TryGetDependency(sources, field, *found)) ThrowNotFoundException(field, self.Describe(), target);
+    Store(target, field, *found);
 }
 
 void FromChild::InjectFromSubtrees(engine::Component& self, engine::Object& target,
                                    const engine::InjectDecl& field) const {
     const engine::TypeInfo& type = GetDependencyType(field);
-    std::vector<engine::Component*> found;
+    Found found(Scratch());
     for (const engine::Transform* child : self.transform().children()) {
         if (field.isArray) {
-            child->gameObject().GetComponentsInChildren(type, found, true);
+            child->gameObject().GetComponentsInChildren(type, *found, true);
         } else if (engine::Component* c = child->gameObject().GetComponentInChildren(type, true)) {
-            found.push_back(c);
+            found->push_back(c);
         }
-        if (!found.empty()) {
-            Store(target, field, found);
+        if (!found->empty()) {
+            Store(target, field, *found);
             return;
         }
     }

@@ -26,20 +26,20 @@ void FromParent::InjectFromAncestors(engine::Component& self, engine::Object& ta
     engine::Transform* parent = self.transform().parent();
     if (!parent) ThrowNotFoundException(field, self.Describe(), target);
     const engine::TypeInfo& type = GetDependencyType(field);
-    std::vector<engine::Component*> found;
+    Found found(Scratch());
     if (field.isArray) {
-        parent->gameObject().GetComponentsInParent(type, found, true);
+        parent->gameObject().GetComponentsInParent(type, *found, true);
     } else if (engine::Component* c = parent->gameObject().GetComponentInParent(type, true)) {
-        found.push_back(c);
+        found->push_back(c);
     }
-    if (found.empty()) ThrowNotFoundException(field, parent->Describe(), target);
-    Store(target, field, found);
+    if (found->empty()) ThrowNotFoundException(field, parent->Describe(), target);
+    Store(target, field, *found);
 }
 
 void FromParent::InjectFromOne(engine::Component& source, engine::Object& target, const engine::InjectDecl& field) const {
-    std::vector<engine::Component*> found;
-    if (!FindDependency(source, field, found)) ThrowNotFoundException(field, source.Describe(), target);
-    Store(target, field, found);
+    Found found(Scratch());
+    if (!FindDependency(source, field, *found)) ThrowNotFoundException(field, source.Describe(), target);
+    Store(target, field, *found);
 }
 
 }  // namespace Quillet

@@ -6,9 +6,9 @@ namespace Quillet {
 
 void FromSelf::Inject(engine::Object& target, const engine::InjectDecl& field) const {
     engine::Component& self = RequireComponent(target);
-    std::vector<engine::Component*> found;
-    if (!FindDependency(self, field, found)) ThrowNotFoundException(field, self.Describe(), target);
-    Store(target, field, found);
+    Found found(Scratch());
+    if (!FindDependency(self, field, *found)) ThrowNotFoundException(field, self.Describe(), target);
+    Store(target, field, *found);
 }
 
 }  // namespace Quillet

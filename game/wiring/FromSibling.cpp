@@ -12,13 +12,13 @@ void FromSibling::Inject(engine::Object& target, const engine::InjectDecl& field
     const engine::Transform* parent = self.transform().parent();
     if (!parent)
         throw std::runtime_error("[" + ToString() + "] An error ocurred when trying to get parent in " + self.name());
-    std::vector<engine::Component*> siblings;
+    Found siblings(Scratch());
     for (engine::Transform* child : parent->children())
-        if (child != &self.transform()) siblings.push_back(child);
-    if (siblings.empty()) throw std::runtime_error("[" + ToString() + "] No valid siblings for " + self.name());
-    std::vector<engine::Component*> found;
-    if (!TryGetDependency(siblings, field, found)) ThrowNotFoundException(field, self.Describe(), target);
-    Store(target, field, found);
+        if (child != &self.transform()) siblings->push_back(child);
+    if (siblings->empty()) throw std::runtime_error("[" + ToString() + "] No valid siblings for " + self.name());
+    Found found(Scratch());
+    if (!TryGetDependency(*siblings, field, *found)) ThrowNotFoundException(field, self.Describe(), target);
+    Store(target, field, *found);
 }
 
 }  // namespace Quillet

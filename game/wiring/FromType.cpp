@@ -5,11 +5,11 @@
 namespace Quillet {
 
 void FromType::Inject(engine::Object& target, const engine::InjectDecl& field) const {
-    std::vector<engine::Component*> sources;
-    SceneOf(target).FindObjectsByType(*type_, sources, true);
-    std::vector<engine::Component*> found;
-    if (!TryGetDependency(sources, field, found)) ThrowNotFoundException(field, type_->name + "[]", target);
-    Store(target, field, found);
+    Found sources(Scratch());
+    SceneOf(target).FindObjectsByType(*type_, *sources, true);
+    Found found(Scratch());
+    if (!TryGetDependency(*sources, field, *found)) ThrowNotFoundException(field, type_->name + "[]", target);
+    Store(target, field, *found);
 }
 
 }  // namespace Quillet

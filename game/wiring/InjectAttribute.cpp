@@ -9,6 +9,18 @@
 
 namespace Quillet {
 
+namespace {
+// Made with the program, not on the first injection (which may be an object's first waking
+// in a frame). Lookups nest two deep (sources, then what they hold); a field finds a few.
+engine::ScratchPool<engine::Component*> scratch = [] {
+    engine::ScratchPool<engine::Component*> pool;
+    pool.Reserve(2, 16);
+    return pool;
+}();
+}  // namespace
+
+engine::ScratchPool<engine::Component*>& InjectAttribute::Scratch() { return scratch; }
+
 const engine::TypeInfo& InjectAttribute::GetDependencyType(const engine::InjectDecl& field) {
     return field.elementType();
 }

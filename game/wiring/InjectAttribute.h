@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ScratchPool.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ public:
 
 protected:
     explicit InjectAttribute(std::string_view ruleName) : ruleName_(ruleName) {}
+
+    // Lists for the lookups, kept between injections: waking an object allocates nothing
+    // once they have grown.
+    using Found = engine::ScratchPool<engine::Component*>::Borrowed;
+    static engine::ScratchPool<engine::Component*>& Scratch();
 
     [[noreturn]] void ThrowNotFoundException(const engine::InjectDecl& field, const std::string& src,
                                              const engine::Object& target) const;

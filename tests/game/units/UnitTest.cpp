@@ -2,12 +2,42 @@
 
 #include <map>
 
+#include "AllocationCount.h"
 #include "UnitFixture.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/units/Target.h"
 
 namespace {
+
+// Enemies that a location holds back (inactive in their group until the group is sent) are
+// made whole with the location: sending them makes nothing.
+TEST_F(UnitFixture, EnemiesHeldBackInTheirGroupAreSentWithoutAllocating) {
+    const std::string clips = engine::AudioClip::Root();
+    engine::AudioClip::SetRoot(std::string(ASSETS_DIR) + "/sounds");
+    engine::Resources::SetRoot(std::string(ASSETS_DIR) + "/resources");
+    const engine::Template enemy = engine::Resources::Load("Units/Enemy");
+    engine::Resources::SetRoot(std::string(TEST_DATA_DIR) + "/resources");
+    engine::GameObject& group = Make("Group");
+    group.SetActive(false);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(scene().Instantiate(enemy, {static_cast<float>(i) * 2, 0, 8}, engine::IdentityQuat(), &group.transform()));
+    Frames(2);
+    const long before = alloccount::Allocations();
+    group.SetActive(true);
+    EXPECT_EQ(alloccount::Allocations() - before, 0);
+    Frames(2);
+    const std::vector<engine::NavMeshAgent*> agents = scene().FindObjectsByType<engine::NavMeshAgent>();
+    ASSERT_EQ(agents.size(), 3u);
+    for (engine::NavMeshAgent* agent : agents) {
+        EXPECT_TRUE(agent->isActiveAndEnabled());
+        EXPECT_TRUE(AnimatorOf(*agent->gameObject().GetComponent<Unit>()).IsInState("Idle"));
+        EXPECT_TRUE(agent->gameObject().GetComponent<engine::CapsuleCollider>()->isInWorld());
+    }
+    engine::AudioClip::SetRoot(clips);
+}
 
 TEST_F(UnitFixture, AttackRangeAddsAHalfBeforeRoundingHalvesToEven) {
     struct Case {
