@@ -100,12 +100,7 @@ void BridgeLever::StartOperation() {
 
     hudManager->ShowTimer();
     UpdateTimerDisplay(remainingTime);
-    StartRoutine(WaitAndComplete());
-}
-
-Routine BridgeLever::WaitAndComplete() {
-    co_await WaitForSeconds{operationDuration};
-    CompleteOperation();
+    StartDelayedCall([this] { CompleteOperation(); }, operationDuration);
 }
 
 void BridgeLever::Update() {

@@ -47,7 +47,6 @@ private:
     void StartOperation();
     void UpdateTimerDisplay(float seconds);
     void CompleteOperation();
-    engine::Routine WaitAndComplete();
     void CheckFields() const;
 
     bool isOperating = false;
