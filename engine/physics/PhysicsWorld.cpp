@@ -699,6 +699,9 @@ void PhysicsWorld::RebuildShape(BodyRecord& rb) {
         compound.recalculateLocalAabb();
         rb.offset.setIdentity();
         b.setCollisionShape(&compound);
+        // Each pair with a compound keeps one entry per child: blocks for its first few pairs,
+        // so that a first contact with it allocates nothing.
+        BulletMemory::Reserve(rb.solids.size() * sizeof(void*), 4);
     }
     PlaceBody(rb);
     UpdateMass(rb);
