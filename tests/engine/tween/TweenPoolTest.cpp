@@ -514,6 +514,40 @@ TEST_F(TweenPoolTest, BadSequenceBuildsAreRefusedWithAMessage) {
     EXPECT_TRUE(running.IsActive());
 }
 
+// A record is reused once its tween has gone: the new tween starts from the defaults, with
+// nothing of the old one's settings, callbacks, target, link or steps.
+TEST_F(TweenPoolTest, AReusedRecordKeepsNothingOfTheTweenBefore) {
+    float old = 0, fresh = 0, step = 0;
+    int oldTarget = 0;
+    Component* owner = nullptr;
+    {
+        Sequence seq = NewSequence();
+        seq.Append(Linear(step, 1, 1.0f)).OnComplete(Note("old sequence"));
+        Linear(old, 1, 1.0f)
+            .SetLoops(3, LoopType::Yoyo)
+            .SetDelay(2)
+            .SetUpdate(true)
+            .SetTarget(&oldTarget)
+            .SetLink(owner)
+            .OnStart(Note("old start"))
+            .OnComplete(Note("old end"));
+        Run(1);
+        pool->KillAll();
+        Run(1);  // the records are freed
+    }
+    Sequence seq = NewSequence();
+    Tween t = Float(fresh, 1, 1.0f);
+    EXPECT_EQ(pool->KillTarget(&oldTarget), 0);
+    Run(1, kDt, 0);  // scaled time: runs at once, without the old delay or unscaled clock
+    EXPECT_NEAR(fresh, 1 - (1 - 0.25f) * (1 - 0.25f), 1e-5f);  // OutQuad, the default
+    Run(3, kDt, 0);
+    EXPECT_FLOAT_EQ(fresh, 1.0f);
+    EXPECT_FALSE(t.IsActive());  // one loop
+    EXPECT_FALSE(seq.IsActive());  // no steps: done on its first frame
+    EXPECT_TRUE(events.empty());
+    EXPECT_FLOAT_EQ(step, 0.25f);
+}
+
 TEST_F(TweenPoolTest, AnEmptySequenceCompletesOnItsFirstFrame) {
     Sequence s = NewSequence();
     s.OnStart(Note("start")).OnComplete(Note("done"));
