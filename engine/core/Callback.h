@@ -29,7 +29,7 @@ public:
             ::new (static_cast<void*>(storage_)) D(std::forward<F>(f));
             ops_ = &kInlineOps<D>;
         } else {
-            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(f));
+            ::new (static_cast<void*>(storage_)) D*(new D(std::forward<F>(f)));
             ops_ = &kHeapOps<D>;
         }
     }
@@ -83,7 +83,7 @@ private:
     template <class D>
     static constexpr Ops kHeapOps = {
         [](void* s) { (**static_cast<D**>(s))(); },
-        [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
+        [](void* from, void* to) noexcept { ::new (to) D*(*static_cast<D**>(from)); },
         [](void* s) noexcept { delete *static_cast<D**>(s); },
     };
 
