@@ -14,7 +14,8 @@ namespace engine {
 // Every tween and sequence of one engine, and the state machine that advances them.
 // Records are reused: a frame's update does not allocate, and neither does starting a
 // tween while the pool has a free record (it starts with room for kBlockSize and grows by
-// as many when more run at once), its plugin fits the record (every shortcut's does), its
+// as many when more run at once), its plugin fits the record (every shortcut's does, and a
+// value tween's when its getter and setter capture no more than a pointer or two), its
 // callbacks fit a Callback and a sequence has no more than kStepsReserved steps.
 // Ended records stay readable (dead) until the end of the next update, then their
 // slot goes to a new tween under a new id, so old ids simply stop matching.
@@ -102,7 +103,7 @@ private:
     std::vector<std::unique_ptr<TweenRecord[]>> blocks_;
     std::uint32_t slotCount_ = 0;
     std::vector<std::uint32_t> generations_;  // by slot
-    std::vector<std::uint32_t> free_;         // the next to use last
+    std::vector<std::uint32_t> free_;         // free slots; the last is taken first
     // Top-level tweens by id, in the order they were made. Ids, not slots: an entry
     // whose record has gone (or whose slot was reused) no longer matches.
     std::vector<std::uint64_t> active_;
