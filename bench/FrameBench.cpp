@@ -19,21 +19,33 @@ using namespace engine;
 
 namespace {
 
-void Report(benchmark::State& state, long allocations, std::size_t frames) {
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-}
-
-// A frame of the default scene in full ride (train running, player aboard).
-void BM_DefaultSceneFrame(benchmark::State& state) {
-    BenchGame game(true);
-    game.engine.RunFor(20);  // the engine is running and the world has shifted
+// Plays the measured frames and reports what they allocate; returns the allocations.
+long TimeFrames(benchmark::State& state, BenchGame& game) {
     std::size_t frames = 0;
     const long before = alloccount::Allocations();
     for (auto _ : state) {
         game.engine.Step();
         ++frames;
     }
-    Report(state, alloccount::Allocations() - before, frames);
+    const long allocations = alloccount::Allocations() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    return allocations;
+}
+
+// Static box colliders in a grid far from the ride, that nobody moves.
+void AddFarColliders(Scene& scene, int count) {
+    for (int i = 0; i < count; ++i) {
+        GameObject& g = scene.CreateGameObject("Far");
+        g.transform().SetPosition({5000.0f + static_cast<float>(i % 50) * 3, 0, static_cast<float>(i / 50) * 3});
+        g.AddComponent<BoxCollider>();
+    }
+}
+
+// A frame of the default scene in full ride (train running, player aboard).
+void BM_DefaultSceneFrame(benchmark::State& state) {
+    BenchGame game(true);
+    game.engine.RunFor(20);  // the engine is running and the world has shifted
+    TimeFrames(state, game);
 }
 BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
 
@@ -41,21 +53,9 @@ BENCHMARK(BM_DefaultSceneFrame)->Iterations(3000);
 // nothing, so this stays close to the default scene alone.
 void BM_DefaultSceneFrameWithFarColliders(benchmark::State& state) {
     BenchGame game(true);
-    const int count = static_cast<int>(state.range(0));
-    Scene& scene = game.engine.scene();
-    for (int i = 0; i < count; ++i) {
-        GameObject& g = scene.CreateGameObject("Far");
-        g.transform().SetPosition({5000.0f + static_cast<float>(i % 50) * 3, 0, static_cast<float>(i / 50) * 3});
-        g.AddComponent<BoxCollider>();
-    }
+    AddFarColliders(game.engine.scene(), static_cast<int>(state.range(0)));
     game.engine.RunFor(20);
-    std::size_t frames = 0;
-    const long before = alloccount::Allocations();
-    for (auto _ : state) {
-        game.engine.Step();
-        ++frames;
-    }
-    Report(state, alloccount::Allocations() - before, frames);
+    TimeFrames(state, game);
 }
 BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
 
@@ -63,12 +63,7 @@ BENCHMARK(BM_DefaultSceneFrameWithFarColliders)->Arg(2000)->Iterations(3000);
 // frames; the time of a frame is the mean processor time over them.
 double MeanFrameMicros(int farColliders, int frames) {
     BenchGame game(true);
-    Scene& scene = game.engine.scene();
-    for (int i = 0; i < farColliders; ++i) {
-        GameObject& g = scene.CreateGameObject("Far");
-        g.transform().SetPosition({5000.0f + static_cast<float>(i % 50) * 3, 0, static_cast<float>(i / 50) * 3});
-        g.AddComponent<BoxCollider>();
-    }
+    AddFarColliders(game.engine.scene(), farColliders);
     game.engine.RunFor(20);
     // This thread's processor time: other work on a loaded machine does not count.
     auto now = [] {
@@ -128,15 +123,7 @@ void BM_PlayerMovementFrame(benchmark::State& state) {
     game.engine.RunFor(4);
     game.engine.Service<InputSystem>().Script().At(0).Axis("Horizontal", 0.3f).Axis("Vertical", 0.2f);
     game.engine.RunFor(0.5f);
-    std::size_t frames = 0;
-    const long before = alloccount::Allocations();
-    for (auto _ : state) {
-        game.engine.Step();
-        ++frames;
-    }
-    const long allocations = alloccount::Allocations() - before;
-    Report(state, allocations, frames);
-    if (allocations != 0) state.SkipWithError("the player's movement allocated during frames");
+    if (TimeFrames(state, game) != 0) state.SkipWithError("the player's movement allocated during frames");
 }
 BENCHMARK(BM_PlayerMovementFrame)->Iterations(600);
 

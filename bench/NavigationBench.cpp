@@ -58,6 +58,16 @@ GameObject& Location(Scene& scene, float z) {
     return root;
 }
 
+// Loose crates, dropped over the three locations.
+void DropCrates(Scene& scene) {
+    for (int i = 0; i < 500; ++i) {
+        auto& crate = Box(scene, nullptr,
+                          {Random::Range(-14.0f, 14.0f), Random::Range(1.0f, 6.0f), Random::Range(-45.0f, 245.0f)},
+                          {0.5f, 0.5f, 0.5f});
+        crate.gameObject().AddComponent<Rigidbody>();
+    }
+}
+
 struct Stress {
     explicit Stress(int agentCount) {
         Log::SetEchoToStderr(false);
@@ -67,13 +77,7 @@ struct Stress {
         engine.Service<NavMeshWorld>();
         Scene& scene = engine.scene();
         for (int i = 0; i < 3; ++i) Location(scene, static_cast<float>(i) * kLength);
-        // Loose crates, dropped beside the track.
-        for (int i = 0; i < 500; ++i) {
-            auto& crate = Box(scene, nullptr,
-                              {Random::Range(-14.0f, 14.0f), Random::Range(1.0f, 6.0f), Random::Range(-45.0f, 245.0f)},
-                              {0.5f, 0.5f, 0.5f});
-            crate.gameObject().AddComponent<Rigidbody>();
-        }
+        DropCrates(scene);
         for (int i = 0; i < agentCount; ++i) {
             GameObject& g = scene.CreateGameObject("chaser");
             g.transform().SetPosition({static_cast<float>(i % 10) * 2.5f - 11, 0, static_cast<float>(i / 10) * 2.5f + 60});
@@ -159,12 +163,7 @@ struct EnemyStress {
         SceneLoader::LoadJson(engine.scene(), {{"tags", {"Player", "Enemy"}}, {"objects", objects}}, "enemy stress scene");
         Scene& scene = engine.scene();
         for (int i = 0; i < 3; ++i) Location(scene, static_cast<float>(i) * kLength);
-        for (int i = 0; i < 500; ++i) {
-            auto& crate = Box(scene, nullptr,
-                              {Random::Range(-14.0f, 14.0f), Random::Range(1.0f, 6.0f), Random::Range(-45.0f, 245.0f)},
-                              {0.5f, 0.5f, 0.5f});
-            crate.gameObject().AddComponent<Rigidbody>();
-        }
+        DropCrates(scene);
         player = scene.FindObjectByName("Player");
         for (Ai* ai : scene.FindObjectsByType<Ai>()) {
             ai->ChangeAttackTarget(&player->transform());  // as if each had noticed him

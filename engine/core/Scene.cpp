@@ -421,9 +421,9 @@ void Scene::StopRoutinesOf(const Component& c) {
 }
 
 void Scene::RunDelayedCall(size_t index) {
-    // Out of its slot first: the call may start routines (the list grows) or stop its owner's.
+    // Out of its slot first (the move leaves the slot empty): the call may start routines
+    // (the list grows) or stop its owner's.
     Callback call = std::move(routines_[index].call);
-    routines_[index].call = nullptr;
     Component& owner = *routines_[index].owner;
     try {
         call();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -147,17 +148,16 @@ btScalar SegmentBoxDistance2(const btVector3& a, const btVector3& b, const Core&
 
 // The squared distance of two cores where it has a closed form (points and segments
 // against each other or a box); false for the rest.
-bool CoreDistance2(const Core& x, const Core& y, btScalar& d2) {
+bool CoreDistance2(const Core* x, const Core* y, btScalar& d2) {
     using K = Core::Kind;
-    if (x.kind == K::Point && y.kind == K::Point) d2 = (x.a - y.a).length2();
-    else if (x.kind == K::Point && y.kind == K::Segment) d2 = PointSegmentDistance2(x.a, y.a, y.b);
-    else if (x.kind == K::Segment && y.kind == K::Point) d2 = PointSegmentDistance2(y.a, x.a, x.b);
-    else if (x.kind == K::Segment && y.kind == K::Segment) d2 = SegmentSegmentDistance2(x.a, x.b, y.a, y.b);
-    else if (x.kind == K::Point && y.kind == K::Box) d2 = PointBoxDistance2(x.a, y);
-    else if (x.kind == K::Box && y.kind == K::Point) d2 = PointBoxDistance2(y.a, x);
-    else if (x.kind == K::Segment && y.kind == K::Box) d2 = SegmentBoxDistance2(x.a, x.b, y);
-    else if (x.kind == K::Box && y.kind == K::Segment) d2 = SegmentBoxDistance2(y.a, y.b, x);
-    else return false;
+    if (x->kind > y->kind) std::swap(x, y);  // point, then segment, then box
+    if (y->kind == K::Other) return false;
+    if (x->kind == K::Point && y->kind == K::Point) d2 = (x->a - y->a).length2();
+    else if (x->kind == K::Point && y->kind == K::Segment) d2 = PointSegmentDistance2(x->a, y->a, y->b);
+    else if (x->kind == K::Point) d2 = PointBoxDistance2(x->a, *y);
+    else if (y->kind == K::Segment) d2 = SegmentSegmentDistance2(x->a, x->b, y->a, y->b);
+    else if (x->kind == K::Segment) d2 = SegmentBoxDistance2(x->a, x->b, *y);
+    else return false;  // two boxes
     return true;
 }
 
@@ -193,7 +193,8 @@ bool ConvexQueries::Overlap(const btConvexShape& a, const btTransform& poseA, co
     // Spheres and capsules against each other or a box: the same answer as GJK's on the
     // cores, in a few operations (trigger areas are mostly these, tested every step).
     btScalar d2;
-    if (CoreDistance2(CoreOf(a, poseA), CoreOf(b, poseB), d2)) {
+    const Core coreA = CoreOf(a, poseA), coreB = CoreOf(b, poseB);
+    if (CoreDistance2(&coreA, &coreB, d2)) {
         const btScalar reach = a.getMarginNonVirtual() + b.getMarginNonVirtual();
         return d2 <= reach * reach;
     }
